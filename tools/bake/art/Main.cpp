@@ -1,0 +1,57 @@
+// vormelind-bake-art: turns the sources of the pictures into atlases, or into a contact sheet.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "bake/art/Catalogue.h"
+#include "bake/art/ContactSheet.h"
+
+using namespace vormelind;
+using namespace vormelind::art;
+
+namespace {
+
+void writeAtlases(const std::vector<CatalogueEntry>& catalogue, Studio& studio, const std::filesystem::path& folder) {
+  for (auto& [name, textures] : paintCatalogue(catalogue, studio)) {
+    const Atlas atlas = pack(std::move(textures));
+    writeFile(folder / (name + ".png"), encodePng(atlas.bitmap));
+    writeFile(folder / (name + ".xml"), atlas.xml);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Paints the game's pictures from their sources.");
+  app.require_subcommand(1)->fallthrough();
+  std::filesystem::path sources = "assets/art";
+  std::filesystem::path output;
+  app.add_option("--sources", sources, "The folder of the .art files and the catalogue")->capture_default_str();
+
+  CLI::App* atlases = app.add_subcommand("atlases", "Write every atlas");
+  atlases->add_option("folder", output, "Where to write them")->required();
+
+  SheetOptions options;
+  CLI::App* sheet = app.add_subcommand("sheet", "Write an enlarged contact sheet");
+  sheet->add_option("file", output, "The PNG file to write")->required();
+  sheet->add_option("prefixes", options.prefixes, "How the pictures' names begin")->required();
+  sheet->add_option("--zoom", options.zoom, "How many times to enlarge")->check(CLI::Range(1, 32));
+  sheet->add_option("--width", options.width, "The width at which rows wrap")->check(CLI::PositiveNumber);
+  sheet->add_flag("--packed", options.packed, "Let animations share rows");
+  sheet->add_option("--background", options.backgrounds, "Colours like d7e6fc,524a86, which the rows take in turn")
+      ->delimiter(',')
+      ->transform([](const std::string& digits) { return "0x" + digits; });
+
+  CLI::App* missing = app.add_subcommand("missing", "List the catalogue's pictures that have no source");
+  CLI11_PARSE(app, argc, argv);
+
+  return reportingErrors([&] {
+    Studio studio(parseFolder(sources));
+    const std::vector<CatalogueEntry> catalogue = parseCatalogue(readLines(sources / "catalogue.txt"));
+    if (*atlases) writeAtlases(catalogue, studio, output);
+    if (*sheet) writeFile(output, encodePng(contactSheet(studio, options)));
+    for (const CatalogueEntry& entry : catalogue) {
+      if (*missing && !studio.find(entry.name)) std::cout << entry.name << '\n';
+    }
+    return 0;
+  });
+}
