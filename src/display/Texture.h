@@ -1,0 +1,31 @@
+// A rectangle of a bitmap: what an image shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "display/Bitmap.h"
+#include "utils/Geometry.h"
+
+namespace vormelind {
+
+struct Texture {
+  const Bitmap* bitmap = nullptr;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  // Its name in its atlas, if it has one.
+  std::string name;
+  // Stands for these very pixels: whoever repaints them takes a new serial, so that copies can be told stale.
+  std::uint64_t serial = newSerial();
+
+  const Pixel& at(int column, int row) const { return bitmap->at(x + column, y + row); }
+  Rect area() const { return {0, 0, static_cast<double>(width), static_cast<double>(height)}; }
+
+  static std::uint64_t newSerial();
+  // One white pixel, from which flat colours are stretched.
+  static const Texture& white();
+};
+
+}  // namespace vormelind
