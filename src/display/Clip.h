@@ -19,6 +19,8 @@ class Clip : public Image, private Animated {
   int numFrames() const { return static_cast<int>(frames_.size()); }
   // The frame on show, counted from 0.
   int frameIndex() const { return index_; }
+  // For how many ticks it has been on show.
+  int ticksIntoFrame() const { return elapsed_; }
   // Shows that frame from its beginning, and leaves the clip playing or held as it was.
   void setFrameIndex(int index);
   // Sets how long one frame lasts.

@@ -19,6 +19,8 @@ class Symbol {
   }
 
   constexpr std::string_view name() const { return name_; }
+  // The number that stands for the name.
+  constexpr std::uint64_t id() const { return hash_; }
   constexpr bool operator==(const Symbol& other) const { return hash_ == other.hash_; }
 
  private:
