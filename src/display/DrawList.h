@@ -14,6 +14,8 @@ struct DrawQuad {
   Transform transform;  // From those pixels to the target's.
   Colour tint = WHITE;
   double alpha = 1;
+
+  bool operator==(const DrawQuad&) const = default;
 };
 
 using DrawList = std::vector<DrawQuad>;

@@ -33,7 +33,8 @@ void Stage::handleTouch(const Touch& touch) {
 
 void Stage::render(DrawList& list) const {
   list.clear();
-  paint({list, area()});
+  paint({list});
+  std::erase_if(list, [&](const DrawQuad& quad) { return !quad.transform.bounds(quad.source).intersects(area()); });
 }
 
 }  // namespace vormelind

@@ -18,7 +18,7 @@ class Stage : public Container {
   // Cancels the touch that is down, if there is one.
   void cancelTouch() { handleTouch({TouchPhase::Cancelled, lastLocation_}); }
 
-  // Replaces the contents of `list` by the whole picture, less the background colour.
+  // Replaces the contents of `list` by the whole picture, less the background colour. Quads may stick out.
   void render(DrawList& list) const;
 
  private:

@@ -40,6 +40,8 @@ struct Transform {
             magnitude(across.y) + magnitude(down.y)};
   }
 
+  bool operator==(const Transform&) const = default;
+
  private:
   static constexpr double magnitude(double value) { return value < 0 ? -value : value; }
   constexpr Point turn(Point point) const { return xAxis * point.x + yAxis * point.y; }

@@ -1,0 +1,54 @@
+// The program: its options, and the only loop that reads a clock.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <thread>
+
+#include "Main.h"
+#include "display/Scheduler.h"
+#include "platform/Host.h"
+#include "platform/ScreenSize.h"
+#include "services/Utils.h"
+#include "utils/Log.h"
+#include "utils/SourceText.h"
+
+namespace vormelind {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto FRAME = std::chrono::nanoseconds(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
+constexpr int MOST_FRAMES_TO_CATCH_UP = 3;
+
+void play(Host& host) {
+  Main main(host.device());
+  const Host::Listener listener{[&](const Touch& touch) { main.touch(touch); }, [&] { main.activate(); },
+                                [&] { main.deactivate(); }};
+
+  auto due = Clock::now();
+  for (bool asleep = false; host.pollEvents(main.viewport, listener, asleep); asleep = !main.isActive()) {
+    const auto now = Clock::now();
+    due = asleep ? now : std::max(due, now - MOST_FRAMES_TO_CATCH_UP * FRAME);
+    for (; due <= now; due += FRAME) main.step();
+    host.show(main.stage, main.viewport);
+    std::this_thread::sleep_until(due);
+  }
+}
+
+}  // namespace
+}  // namespace vormelind
+
+int main(int argc, char** argv) {
+  using namespace vormelind;
+  CLI::App options("Vormelind: slide the ice and lead Brumo to the exit.");
+  std::optional<std::string> window;
+  options.add_option("--window", window, "Play in a window of this size instead of on the full screen")
+      ->type_name("WxH");
+  options.add_flag("--verbose", Log.verbose, "Show the debug log");
+  options.set_version_flag("--version", "Vormelind " + std::string(SharedSettings::VERSION_STRING));
+  CLI11_PARSE(options, argc, argv);
+
+  return reportingErrors([&] {
+    play(*Host::open(window ? std::optional(parseScreenSize(*window)) : std::nullopt));
+    return 0;
+  });
+}

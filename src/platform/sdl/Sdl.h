@@ -1,0 +1,28 @@
+// SDL's objects and failures in C++ terms.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace vormelind {
+
+template <auto RELEASE>
+struct Releaser {
+  void operator()(auto* object) const { RELEASE(object); }
+};
+
+// Owns an object that SDL made, and gives it back through RELEASE.
+template <typename T, auto RELEASE>
+using SdlPointer = std::unique_ptr<T, Releaser<RELEASE>>;
+
+// Returns `result` unless it is null or false; then throws what SDL has to say, after `failure`.
+template <typename T>
+T require(T result, const char* failure) {
+  if (!result) throw std::runtime_error(std::string(failure) + ": " + SDL_GetError());
+  return result;
+}
+
+}  // namespace vormelind

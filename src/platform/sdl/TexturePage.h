@@ -1,0 +1,47 @@
+// One texture on the graphics card that holds whichever pictures are in use, so that a frame is a single draw call.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "display/Texture.h"
+#include "platform/sdl/Sdl.h"
+
+namespace vormelind {
+
+class TexturePage {
+ public:
+  static constexpr int SIDE = 1024;
+
+  explicit TexturePage(SDL_Renderer& renderer);
+
+  SDL_Texture* handle() const { return handle_.get(); }
+  // Where `texture` lies on the page, to which it is copied if it is new. Nothing if the page is full.
+  std::optional<Point> place(const Texture& texture);
+  // Makes room by forgetting every picture.
+  void clear();
+
+ private:
+  struct Entry {
+    std::uint64_t serial = 0;  // No texture has the serial 0.
+    Point corner;
+  };
+  // Pictures are laid side by side on shelves, each as high as its highest.
+  struct Shelf {
+    int top = 0;
+    int bottom = 0;
+    int used = 0;
+  };
+
+  std::optional<SDL_Rect> reserve(int width, int height);
+  void upload(const Texture& texture, const SDL_Rect& area);
+
+  SdlPointer<SDL_Texture, SDL_DestroyTexture> handle_;
+  std::array<Entry, 2048> entries_{};  // A hash table by serial, never more than half full.
+  std::size_t count_ = 0;
+  Shelf shelf_;
+  std::vector<Pixel> staging_;
+};
+
+}  // namespace vormelind

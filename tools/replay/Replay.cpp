@@ -1,0 +1,43 @@
+#include "replay/Replay.h"
+
+#include "platform/Screenshot.h"
+#include "services/Utils.h"
+#include "states/LevelState.h"
+
+namespace vormelind {
+
+Replay::Replay(const ReplayOptions& options)
+    : main({options.size, options.language, options.seed, speaker, Storage(options.data),
+            [this](const std::string& address) { openedAddresses.push_back(address); }}),
+      screenSize_(options.size) {
+  if (options.level == 0) return;
+  Utils.CurrentLevel = options.level;
+  Utils.CurrentChapter = chapterOf(options.level);
+  Utils.UnlockCurrentLevelTutorial();
+  main.game.playMenuMusicFlag = true;
+  main.game.changeState<LevelState>();
+}
+
+void Replay::wait(int frames) {
+  for (int count = 0; count < frames && main.isActive(); ++count, ++frame_) main.step();
+}
+
+void Replay::down(Point point) { touch(TouchPhase::Began, point); }
+
+void Replay::move(Point point) { touch(TouchPhase::Moved, point); }
+
+void Replay::up() { touch(TouchPhase::Ended, finger_); }
+
+void Replay::tap(Point point) {
+  down(point);
+  up();
+}
+
+Bitmap Replay::shot() const { return takeScreenshot(main.stage, main.viewport.logical, screenSize_); }
+
+void Replay::touch(TouchPhase phase, Point point) {
+  finger_ = point;
+  main.touch({phase, point * Utils.GFX_SCALE});
+}
+
+}  // namespace vormelind
