@@ -13,6 +13,14 @@ Point snapped(Point point) {
   return {std::floor(point.x + 0.5 + HAIR), std::floor(point.y + 0.5 + HAIR)};
 }
 
+// The same picture, made from the mirror image of its texture. SDL's software renderer mirrors a pixel off the mark.
+DrawQuad ofMirrorImage(DrawQuad quad) {
+  const double width = quad.texture->width;
+  quad.source.x = width - quad.source.right();
+  quad.transform = quad.transform * Transform{{-1, 0}, {0, 1}, {width, 0}};
+  return quad;
+}
+
 }  // namespace
 
 bool Renderer::capture(const Stage& stage) {
@@ -51,9 +59,10 @@ bool Renderer::buildTriangles(const Viewport& viewport, double zoom) {
       {zoom, 0}, {0, zoom}, {static_cast<double>(viewport.left), static_cast<double>(viewport.top)}};
   vertices_.clear();
   for (const DrawQuad& quad : quads_) {
-    const auto onPage = page_.place(*quad.texture);
+    const bool mirrored = quad.transform.xAxis.x < 0;
+    const auto onPage = page_.place(*quad.texture, mirrored);
     if (!onPage) return false;
-    addTriangles(quad, toScreen * quad.transform, *onPage);
+    addTriangles(mirrored ? ofMirrorImage(quad) : quad, toScreen, *onPage);
   }
   return true;
 }
@@ -62,12 +71,13 @@ bool Renderer::buildTriangles(const Viewport& viewport, double zoom) {
 // there is neither a seam between tiles nor a sample from outside the picture.
 void Renderer::addTriangles(const DrawQuad& quad, const Transform& toScreen, Point onPage) {
   const Pixel tint = Pixel::of(quad.tint, static_cast<std::uint8_t>(roundHalfUp(std::min(quad.alpha, 1.0) * 255)));
+  const Transform transform = toScreen * quad.transform;
   const Rect& source = quad.source;
   const Point corners[] = {
       {source.x, source.y}, {source.right(), source.y}, {source.right(), source.bottom()}, {source.x, source.bottom()}};
   for (const int index : {0, 1, 2, 0, 2, 3}) {
-    const Point position = toScreen.apply(corners[index]);
-    vertices_.push_back({toFloats(toScreen.isUpright() ? snapped(position) : position),
+    const Point position = transform.apply(corners[index]);
+    vertices_.push_back({toFloats(transform.isUpright() ? snapped(position) : position),
                          {tint.red, tint.green, tint.blue, tint.alpha},
                          toFloats((onPage + corners[index]) * (1.0 / TexturePage::SIDE))});
   }

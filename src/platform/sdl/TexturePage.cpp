@@ -15,17 +15,18 @@ TexturePage::TexturePage(SDL_Renderer& renderer)
   SDL_SetTextureScaleMode(handle(), SDL_ScaleModeNearest);
 }
 
-std::optional<Point> TexturePage::place(const Texture& texture) {
-  std::size_t slot = texture.serial % entries_.size();
-  for (; entries_[slot].serial != 0; slot = (slot + 1) % entries_.size()) {
-    if (entries_[slot].serial == texture.serial) return entries_[slot].corner;
+std::optional<Point> TexturePage::place(const Texture& texture, bool mirrored) {
+  const std::uint64_t key = 2 * texture.serial + mirrored;
+  std::size_t slot = key % entries_.size();
+  for (; entries_[slot].key != 0; slot = (slot + 1) % entries_.size()) {
+    if (entries_[slot].key == key) return entries_[slot].corner;
   }
 
   if (count_ == entries_.size() / 2) return std::nullopt;
   const auto area = reserve(texture.width + 2 * RIM, texture.height + 2 * RIM);
   if (!area) return std::nullopt;
-  upload(texture, *area);
-  entries_[slot] = {texture.serial, {static_cast<double>(area->x + RIM), static_cast<double>(area->y + RIM)}};
+  upload(texture, mirrored, *area);
+  entries_[slot] = {key, {static_cast<double>(area->x + RIM), static_cast<double>(area->y + RIM)}};
   ++count_;
   return entries_[slot].corner;
 }
@@ -45,10 +46,12 @@ std::optional<SDL_Rect> TexturePage::reserve(int width, int height) {
   return area;
 }
 
-void TexturePage::upload(const Texture& texture, const SDL_Rect& area) {
+void TexturePage::upload(const Texture& texture, bool mirrored, const SDL_Rect& area) {
   staging_.assign(static_cast<std::size_t>(area.w) * area.h, {});
   for (int row = 0; row < texture.height; ++row) {
-    std::copy_n(&texture.at(0, row), texture.width, &staging_[(row + RIM) * area.w + RIM]);
+    Pixel* const line = &staging_[(row + RIM) * area.w + RIM];
+    std::copy_n(&texture.at(0, row), texture.width, line);
+    if (mirrored) std::reverse(line, line + texture.width);
   }
   SDL_UpdateTexture(handle(), &area, staging_.data(), area.w * static_cast<int>(sizeof(Pixel)));
 }

@@ -17,14 +17,14 @@ class TexturePage {
   explicit TexturePage(SDL_Renderer& renderer);
 
   SDL_Texture* handle() const { return handle_.get(); }
-  // Where `texture` lies on the page, to which it is copied if it is new. Nothing if the page is full.
-  std::optional<Point> place(const Texture& texture);
+  // Where `texture`, or its mirror image, lies on the page, to which it is copied if it is new. Nothing if it is full.
+  std::optional<Point> place(const Texture& texture, bool mirrored);
   // Makes room by forgetting every picture.
   void clear();
 
  private:
   struct Entry {
-    std::uint64_t serial = 0;  // No texture has the serial 0.
+    std::uint64_t key = 0;  // Made of a serial, which is never 0.
     Point corner;
   };
   // Pictures are laid side by side on shelves, each as high as its highest.
@@ -35,10 +35,10 @@ class TexturePage {
   };
 
   std::optional<SDL_Rect> reserve(int width, int height);
-  void upload(const Texture& texture, const SDL_Rect& area);
+  void upload(const Texture& texture, bool mirrored, const SDL_Rect& area);
 
   SdlPointer<SDL_Texture, SDL_DestroyTexture> handle_;
-  std::array<Entry, 2048> entries_{};  // A hash table by serial, never more than half full.
+  std::array<Entry, 2048> entries_{};  // A hash table, never more than half full.
   std::size_t count_ = 0;
   Shelf shelf_;
   std::vector<Pixel> staging_;

@@ -1,0 +1,24 @@
+# Shared by the scripts: goes to the project's root, and knows how to install packages and to build.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# install_packages PACKAGE...: installs those of Debian's packages that are missing.
+install_packages() {
+  local package missing=() sudo=()
+  for package in "$@"; do
+    [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  ((EUID == 0)) || sudo=(sudo)
+  echo "Installing ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# build PRESET [TARGET...]: builds into build/PRESET.
+build() {
+  install_packages g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libpugixml-dev nlohmann-json3-dev \
+    libpng-dev libvorbis-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+  [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
+  cmake --build --preset "$1" -- "${@:2}"
+}
