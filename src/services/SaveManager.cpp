@@ -54,13 +54,9 @@ void SaveStore::Save() const {
 
 void SaveStore::removePopsicles(int amount) {
   LocalData.totalPopsicles = std::max(LocalData.totalPopsicles - amount, 0);
-  Save();
 }
 
-void SaveStore::removeFreeSkip(int amount) {
-  LocalData.freeSkip = std::max(LocalData.freeSkip - amount, 0);
-  Save();
-}
+void SaveStore::removeFreeSkip(int amount) { LocalData.freeSkip = std::max(LocalData.freeSkip - amount, 0); }
 
 int SaveStore::getStepsAmount(int chapter) const {
   if (!LocalData.levelUnlocked[lastLevelOf(chapter)]) return -1;

@@ -43,7 +43,7 @@ class SaveStore {
   void Save() const;
 
   int getPopsiclesAmount() const { return LocalData.totalPopsicles; }
-  // Neither goes below 0. Both save.
+  // Neither goes below 0. The caller saves, together with what was bought.
   void removePopsicles(int amount);
   void removeFreeSkip(int amount);
   // The sum of a chapter's records, or -1 while it is unfinished.

@@ -102,7 +102,8 @@ void LevelPanel::popUp() {
   washTween_.start(backgroundQuad_, entering({.alpha = WASH_ALPHA}));
   frameTween_.start(bluePanel_, entering({.alpha = 1}));
   titleTween_.start(title_, entering({.y = layout_.title.y}));
-  buttonsTween_.start(buttonsContainer_, entering({.x = rest.x, .y = rest.y, .onComplete = [this] { popUpComplete(); }}));
+  buttonsTween_.start(buttonsContainer_,
+                      entering({.x = rest.x, .y = rest.y, .onComplete = [this] { popUpComplete(); }}));
 }
 
 void LevelPanel::popUpAtOnce() {
@@ -136,10 +137,14 @@ void LevelPanel::popOut() {
 }
 
 // The fade shields the buttons only from the next frame on, and never from a finger that is already down.
-void LevelPanel::decide(Choice where) {
-  choice = where;
+void LevelPanel::getOut() {
   GET_OUT_FLAG = true;
   lockButtons();
+}
+
+void LevelPanel::decide(Choice where) {
+  choice = where;
+  getOut();
 }
 
 void LevelPanel::comeToFront() {

@@ -21,7 +21,7 @@ class LevelPanel : public Container {
 
   bool GET_OUT_FLAG = false;   // The panel has done its work.
   bool CONTINUE_FLAG = false;  // With it: play goes on.
-  int choice = UNDECIDED;      // Or else: the level is to be left.
+  int choice = UNDECIDED;      // With it, after a win or a loss: where to.
 
   // Goes on top of the root layer and slides in. Its buttons act once it has arrived.
   virtual void popUp();
@@ -32,7 +32,7 @@ class LevelPanel : public Container {
   bool isUp() const { return parent() != nullptr; }
 
  protected:
-  static constexpr double MARGIN = 5;  // Between the edge of the screen and what the panel shows.
+  static constexpr double MARGIN = 5;   // Between the edge of the screen and what the panel shows.
   static constexpr double PADDING = 6;  // Between the edge of the frame and what is in it.
   static constexpr double LINE_THICKNESS = 2;
 
@@ -73,6 +73,8 @@ class LevelPanel : public Container {
   // Slides out, and then has the level go on.
   void popOut();
   // Has the level left at once. The panel stays up, behind the fade.
+  void getOut();
+  // The same, for a panel that says where to.
   void decide(Choice where);
 
   Container buttonsContainer_;

@@ -41,10 +41,14 @@ void PausePanel::initButtons() {
   auto& switches = buttonsContainer_.add<SoundSwitches>("level" + std::to_string(Utils.CurrentChapter));
   switches.y = rowY(3);
 
-  const auto quit = [this] { decide(MENU); };
+  const auto quit = [this] {
+    QUIT_FLAG = true;
+    getOut();
+  };
   const auto restart = [this] {
     ++Utils.AdCounter;
-    decide(REPEAT);
+    REPEAT_FLAG = true;
+    getOut();
   };
   onPress(continueButton, "selectGo", [this] { popOut(); });
   onPress(levelSelectButton, "selectBack", quit, WhileEntering::Touchable);

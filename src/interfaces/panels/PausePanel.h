@@ -14,6 +14,10 @@ class PausePanel : public LevelPanel {
   // Reads which popsicles the level holds, so it is to be built after the level.
   PausePanel();
 
+  // With GET_OUT_FLAG: back to the menu, or the same level again.
+  bool QUIT_FLAG = false;
+  bool REPEAT_FLAG = false;
+
   void popUp() override;
 
  private:

@@ -60,7 +60,7 @@ void RatePanel::initMessage() {
 void RatePanel::rate() {
   SaveManager.LocalData.totalPopsicles += REWARD;
   answer(NEVER_ASK);
-  Clients.webOpener->open(BuildSettings::STORE_ADDRESS);
+  Clients.webOpener->open(BuildSettings::STORE_PAGE);
 }
 
 void RatePanel::answer(int rateMe) {
