@@ -50,6 +50,9 @@ class Entity {
 
   Point centre() const { return {xPos + WIDTH * 0.5, yPos + HEIGHT * 0.5}; }
   Cell centreCell() const { return {getXT(WIDTH * 0.5), getYT(HEIGHT * 0.5)}; }
+  // Whether its top left is no further than `reach` from `corner`, on either axis.
+  bool isWithin(double reach, Point corner) const { return std::abs(xPos - corner.x) <= reach && std::abs(yPos - corner.y) <= reach; }
+  void placeAt(Point corner) { xPos = corner.x; yPos = corner.y; }
   // Its whole box, and the smaller one with which it touches others, spikes and switches.
   Rect getAABB() const { return {xPos, yPos, WIDTH, HEIGHT}; }
   Rect getEntityAABB() const { return {xPos + 4, yPos + 8, 24, 8}; }
@@ -65,6 +68,10 @@ class Entity {
   virtual void addTo(Fingerprint& print) const;
 
  protected:
+  // A cell is lower than it is wide, and a walker takes as long to cross it either way.
+  static constexpr double VERTICAL_PACE = 0.75;
+  static constexpr int JOLT = 2;  // The power of a small shake of the camera.
+
   struct Shadow {
     std::array<std::string_view, CHAPTER_COUNT> pictures;  // By chapter.
     Point offset;
@@ -117,7 +124,7 @@ class Entity {
   // The cell that the middle of its leading edge would reach with this update's move.
   Cell probeCell() const;
   void stopFlushAgainst(Cell obstacle);
-  int tileAt(Cell cell) const;
+  Tile tileAt(Cell cell) const;
   bool isBlocked(Cell cell) const;
   // Records `point` as the intersection point, and tells whether it lies in `area`.
   bool testPoint(const Rect& area, Point point);

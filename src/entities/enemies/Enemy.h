@@ -39,13 +39,14 @@ class Enemy : public Entity {
   void stateStep() override;
   virtual bool isDangerous() const { return true; }
 
-  virtual void walkingAnimation();
+  // What it does on being boxed in, which is also how most kinds wait for the level to start.
   virtual void stuckAnimation();
 
   // Takes back its own place in the depth order, which it gives up while in the air or under water.
   void restoreName() { entitySprite.name = originalName_; }
 
  private:
+  void walkingAnimation();
   void gameOverAnimation();
   void blinkAway();
 

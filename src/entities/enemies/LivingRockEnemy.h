@@ -16,6 +16,8 @@ class LivingRockEnemy final : public Enemy {
   void addTo(Fingerprint& print) const override;
 
  private:
+  static constexpr Shadow BLOCK_SHADOW{{"background_block_shadow_tile1", "background_block_shadow_tile2", "background_block_shadow_tile3"}, {0, 4}};
+
   void stateStep() override;
   bool isDangerous() const override { return false; }
   void collisionDetection() override;
@@ -29,10 +31,11 @@ class LivingRockEnemy final : public Enemy {
   void sleep();
   void wakeUp();
   void roll();
-  void followHopWithShadow();
+  // Gives the shadow one of `shifts`, if the clip has reached `firstFrame` and not run past them.
+  void moveShadow(int firstFrame, std::span<const int> shifts);
   void updateNextTileToCheck();
   bool isTouchingIceBlock(Point corner) const;
-  void mark(int tile);
+  void mark(Tile tile);
 
   Cell markedCell_;  // The one that it keeps solid in the grid.
   Point target_;     // The top left of the cell that it rolls to.

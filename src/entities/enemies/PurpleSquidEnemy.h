@@ -23,6 +23,8 @@ class PurpleSquidEnemy final : public Enemy {
   void addTo(Fingerprint& print) const override;
 
  private:
+  static constexpr Shadow GLACIER_SHADOW{{"entityRoundShadow3", "entityRoundShadow3", "entityRoundShadow3"}, ROUND_SHADOW.offset};
+
   void stateStep() override;
   bool isDangerous() const override { return !isDiving(); }
   bool isDiving() const { return is(IS_DIVE_IN_STATE) || is(IS_DIVE_OUT_STATE); }
@@ -31,7 +33,6 @@ class PurpleSquidEnemy final : public Enemy {
   void diveOutAnimation();
 
   void dive();
-  void forgetHoleLeftBehind();
   // Moves to the hole out of which it will come up. False if every hole is covered.
   bool findCloserIceHole();
   void sitIn(const IceHoleCollision& hole);

@@ -19,7 +19,8 @@ class WildBoarEnemy final : public Enemy {
 
  private:
   struct Jump {
-    Point takeOff;
+    Point takeOff;  // Where its top left was.
+    Point landing;  // Two cells on from where its centre was.
     Point fulcrum;     // The centre of the cell that it jumps over.
     double angle = 0;  // About the fulcrum, in radians.
     double start = 0;  // The angle at take-off.
@@ -37,7 +38,6 @@ class WildBoarEnemy final : public Enemy {
   void spin();
   void fly();
   void land();
-  Point landingPoint() const;
 
   Jump jump_;
   int updatesSinceSpin_ = 0;

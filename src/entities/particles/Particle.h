@@ -61,8 +61,8 @@ class Particle {
   Point position_;
   Point velocity_;
   double friction_;
-  double originalXPos_;
-  int updates_ = 0;
+  double originalXPos_;  // The line about which a Z sways.
+  int swayTime_ = 0;
   int age_ = 0;  // How far it has come in the life of its kind.
 };
 
