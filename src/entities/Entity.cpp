@@ -46,7 +46,7 @@ void Entity::hurt(Death variation) {
 }
 
 void Entity::updateScreenPosition(const ScreenCamera& camera) {
-  camera.place(entitySprite, xPos, yPos);
+  camera.place(entitySprite, position());
   entitySprite.updateScreenPosition();
   shadowImage.moveTo(entitySprite.x + shadowShift_.x, entitySprite.y + shadowShift_.y);
 }
@@ -97,8 +97,8 @@ void Entity::changeDirection(Direction direction) {
 }
 
 Cell Entity::probeCell() const {
-  if (isHorizontal(DIRECTION)) return {getXT((DIRECTION == RIGHT ? WIDTH : 0) + xVel_), getYT(HEIGHT * 0.5)};
-  return {getXT(WIDTH * 0.5), getYT((DIRECTION == DOWN ? HEIGHT : 0) + yVel_)};
+  const Point leadingEdge{(1 + stepX(DIRECTION)) * HALF_TILE.x, (1 + stepY(DIRECTION)) * HALF_TILE.y};
+  return cellAt(position() + (leadingEdge + Point{xVel_, yVel_}));
 }
 
 // This is a step backwards if the obstacle appeared when the walker was already partly in its cell.
@@ -112,7 +112,7 @@ void Entity::stopFlushAgainst(Cell obstacle) {
   stop();
 }
 
-Tile Entity::tileAt(Cell cell) const { return level_.levelData->getTileValueAt(cell); }
+Tile Entity::tileAt(Cell cell) const { return level_.levelData.getTileValueAt(cell); }
 
 bool Entity::isBlocked(Cell cell) const { return isCollision(tileAt(cell)); }
 

@@ -1,7 +1,7 @@
 // What Brumo and the enemies share: a creature is one cell big, walks by itself, and turns at whatever is in its way.
 #pragma once
 
-#include "services/Utils.h"
+#include "levels/Tile.h"
 #include "sprites/GameSprite.h"
 #include "utils/Fingerprint.h"
 #include "utils/StateMachine.h"
@@ -48,13 +48,19 @@ class Entity {
   // Kills it, if it can die in the state that it is in.
   void hurt(Death variation = STRUCK);
 
-  Point centre() const { return {xPos + WIDTH * 0.5, yPos + HEIGHT * 0.5}; }
-  Cell centreCell() const { return {getXT(WIDTH * 0.5), getYT(HEIGHT * 0.5)}; }
+  Point position() const { return {xPos, yPos}; }
+  Point centre() const { return position() + HALF_TILE; }
+  Cell centreCell() const { return cellAt(centre()); }
   // Whether its top left is no further than `reach` from `corner`, on either axis.
-  bool isWithin(double reach, Point corner) const { return std::abs(xPos - corner.x) <= reach && std::abs(yPos - corner.y) <= reach; }
-  void placeAt(Point corner) { xPos = corner.x; yPos = corner.y; }
+  bool isWithin(double reach, Point corner) const {
+    return std::abs(xPos - corner.x) <= reach && std::abs(yPos - corner.y) <= reach;
+  }
+  void placeAt(Point corner) {
+    xPos = corner.x;
+    yPos = corner.y;
+  }
   // Its whole box, and the smaller one with which it touches others, spikes and switches.
-  Rect getAABB() const { return {xPos, yPos, WIDTH, HEIGHT}; }
+  Rect getAABB() const { return tileBoxAt(position()); }
   Rect getEntityAABB() const { return {xPos + 4, yPos + 8, 24, 8}; }
   // Whether it keeps `area` from sliding. If so, the intersection point says where.
   virtual bool isIntersectingArea(const Rect& area) { return testPoint(area, centre()); }
@@ -70,7 +76,10 @@ class Entity {
  protected:
   // A cell is lower than it is wide, and a walker takes as long to cross it either way.
   static constexpr double VERTICAL_PACE = 0.75;
-  static constexpr int JOLT = 2;  // The power of a small shake of the camera.
+  // The power of a small shake of the camera.
+  static constexpr int JOLT = 2;
+  // The display name that puts a creature behind the others in its row, as it falls or dives.
+  static constexpr std::string_view SUNKEN_NAME = "z";
 
   struct Shadow {
     std::array<std::string_view, CHAPTER_COUNT> pictures;  // By chapter.
@@ -143,9 +152,6 @@ class Entity {
   int timer_ = 0;  // Updates counted in this state, by the states that count them.
 
  private:
-  int getXT(double offset) const { return wholePart((xPos + offset) / WIDTH); }
-  int getYT(double offset) const { return wholePart((yPos + offset) / HEIGHT); }
-
   Direction originalDirection_;
   double xVel_ = 0;
   double yVel_ = 0;

@@ -1,15 +1,14 @@
 #include "entities/Hero.h"
 
-#include "entities/particles/ParticlesManager.h"
-#include "interfaces/SoundHud.h"
 #include "levels/Level.h"
-#include "levels/blocks/BlocksManager.h"
 #include "services/SoundSystem.h"
 
 namespace vormelind {
 namespace {
 
 enum HeroAnimation { WALK = 2, PUNCH, SLEEP, WAKE_UP, WAVE, WIN, DIE, DIE_IN_WATER };
+
+constexpr std::string_view HERO_NAME = "a";  // In front of everything else in his row.
 
 constexpr int FIRST_SNORE = 20;
 constexpr int SNORE_PERIOD = 40;
@@ -52,7 +51,7 @@ Hero::Hero(Level& level, double x, double y, int direction)
   onEntering(IS_LEVEL_COMPLETE_STATE, &Hero::levelCompleteAnimation);
   onEntering(IS_GAME_OVER_STATE, &Hero::gameOverAnimation);
 
-  entitySprite.name = "a";  // In front of everything else in his row.
+  entitySprite.name = std::string(HERO_NAME);
   play(WAVE);
 }
 
@@ -80,7 +79,7 @@ void Hero::stateStep() {
 
 void Hero::collisionResponse(Cell obstacle) {
   if (tileAt(obstacle) == Tile::Crate) {
-    level_.blocksManager->fetchCrateAt(obstacle);
+    level_.blocksManager.fetchCrateAt(obstacle);
     perform(PUNCH_ACTION);
   } else {
     Entity::collisionResponse(obstacle);
@@ -100,7 +99,7 @@ void Hero::sleepingAnimation() {
 
 void Hero::wakingUpAnimation() {
   stopAndFacePlayer(WAKE_UP);
-  level_.particlesManager->destroyZSleepParticles();
+  level_.particlesManager.destroyZSleepParticles();
 }
 
 void Hero::punchingAnimation() {
@@ -110,17 +109,17 @@ void Hero::punchingAnimation() {
 
 void Hero::levelCompleteAnimation() {
   stopAndFacePlayer(WIN);
-  level_.soundHud->disablePause();
+  level_.soundHud.disablePause();
 }
 
 void Hero::gameOverAnimation() {
   SoundSystem.PlaySound("hurt");
   SoundSystem.StopMusic(true);
   stopAndFacePlayer(deathVariation_ == STRUCK ? DIE : DIE_IN_WATER);
-  entitySprite.name = "top";
-  level_.soundHud->disablePause();
+  entitySprite.name = TOP_NAME;
+  level_.soundHud.disablePause();
   level_.freezeLevel();
-  level_.camera->shake();
+  level_.camera.shake();
 }
 
 void Hero::stopAndFacePlayer(int animation) {
@@ -140,18 +139,18 @@ void Hero::sleep() {
   if (hasWayOut()) perform(END_ACTION);
   if (--updatesToSnore_ > 0) return;
   updatesToSnore_ = SNORE_PERIOD;
-  level_.particlesManager->pushParticle(SpriteKind::ZSleepParticleSprite, xPos + SNORE_OFFSET.x, yPos + SNORE_OFFSET.y);
+  level_.particlesManager.pushParticle(SpriteKind::ZSleepParticleSprite, xPos + SNORE_OFFSET.x, yPos + SNORE_OFFSET.y);
 }
 
 void Hero::punch() {
   if (punch_ == Punch::WindingUp && clip().frameIndex() == BLOW_FRAME) {
     punch_ = Punch::Landed;
     SoundSystem.PlaySound("punch");
-    level_.blocksManager->impactCrate();
+    level_.blocksManager.impactCrate();
   } else if (punch_ == Punch::Landed && clip().frameIndex() == BREAK_FRAME) {
     punch_ = Punch::CrateBroken;
-    level_.camera->shake(JOLT);
-    level_.blocksManager->destroyCrate();
+    level_.camera.shake(JOLT);
+    level_.blocksManager.destroyCrate();
   }
   endWithClip();
 }
@@ -165,12 +164,12 @@ void Hero::cheer() {
 void Hero::die() {
   if (deathVariation_ == STRUCK) {
     if (clip().frameIndex() >= FALLEN_FRAME) {
-      entitySprite.name = "z";  // Lying down, he is behind everything else in his row.
+      entitySprite.name = std::string(SUNKEN_NAME);
       shadowShift_.y = FALLEN_FRAME - clip().frameIndex();
     }
     if (timer_ == THUD_TIME) {
       SoundSystem.PlaySound("impactBig");
-      level_.camera->shake(JOLT);
+      level_.camera.shake(JOLT);
     }
   } else if (clip().isFinished()) {
     entitySprite.visible = false;

@@ -1,6 +1,5 @@
 #include "entities/enemies/EnemiesManager.h"
 
-#include "entities/Hero.h"
 #include "entities/enemies/LivingRockEnemy.h"
 #include "entities/enemies/LizardEnemy.h"
 #include "entities/enemies/MoleEnemy.h"
@@ -17,7 +16,7 @@ std::unique_ptr<Enemy> make(Level& level, const GenericScript& record) {
   return std::make_unique<Kind>(level, record.x, record.y, wholePart(record.width), LOOKS...);
 }
 
-// By the type of the record.
+// In the order of EnemyKind.
 constexpr std::array MAKERS{
     make<YellowSlimeEnemy>, make<WildBoarEnemy>,   make<LivingRockEnemy, true>, make<LivingRockEnemy, false>,
     make<MoleEnemy>,        make<FireLizardEnemy>, make<PurpleSquidEnemy>,      make<IceLizardEnemy>,
@@ -26,7 +25,7 @@ constexpr std::array MAKERS{
 }  // namespace
 
 EnemiesManager::EnemiesManager(Level& level) : level_(level) {
-  for (const GenericScript& record : level.scriptsManager->levelEnemies) {
+  for (const GenericScript& record : level.scriptsManager.levelEnemies) {
     enemies.push_back(MAKERS.at(record.type)(level, record));
   }
 }
@@ -35,7 +34,7 @@ void EnemiesManager::update() {
   for (std::unique_ptr<Enemy>& enemy : enemies) {
     if (!enemy) continue;
     enemy->update();
-    enemy->checkHeroCollision(*level_.hero);
+    enemy->checkHeroCollision(level_.hero);
     if (enemy->dead) enemy.reset();
   }
 }

@@ -1,6 +1,5 @@
 #include "entities/enemies/Enemy.h"
 
-#include "entities/Hero.h"
 #include "levels/Level.h"
 #include "services/SoundSystem.h"
 
@@ -14,7 +13,7 @@ constexpr int GONE_TIME = 30;
 }  // namespace
 
 Enemy::Enemy(Level& level, double x, double y, int direction, const Body& body, const Animations& animations)
-    : Entity(level, x, y, direction, body), animations_(animations), originalName_(depthName("enemy_", x, y)) {
+    : Entity(level, x, y, direction, body), animations_(animations), originalName_(displayName("enemy_", position())) {
   setRules({
       {IS_INTRO_STATE, END_ACTION, IS_WALKING_STATE},
       {IS_WALKING_STATE, STUCK_ACTION, IS_STUCK_STATE},
@@ -52,7 +51,7 @@ void Enemy::gameOverAnimation() {
   stop();
   changeDirection(DOWN);
   play(animations_.gameOver);
-  if (level_.camera->isInsideScreen(getAABB())) level_.camera->shake(JOLT);
+  if (level_.camera.isInsideScreen(getAABB())) level_.camera.shake(JOLT);
 }
 
 void Enemy::blinkAway() {

@@ -1,7 +1,6 @@
 #include "entities/enemies/LivingRockEnemy.h"
 
 #include "levels/Level.h"
-#include "levels/blocks/BlocksManager.h"
 #include "services/SoundSystem.h"
 
 namespace vormelind {
@@ -80,7 +79,7 @@ void LivingRockEnemy::collisionDetection() {
 
 void LivingRockEnemy::collisionResponse(Cell obstacle) {
   Enemy::collisionResponse(obstacle);
-  if (!isTouchingIceBlock({xPos, yPos})) perform(SLEEP_ACTION);
+  if (!isTouchingIceBlock(position())) perform(SLEEP_ACTION);
 }
 
 void LivingRockEnemy::changeDirection(Direction direction) {
@@ -102,7 +101,7 @@ void LivingRockEnemy::wakingUpAnimation() {
 }
 
 void LivingRockEnemy::sleep() {
-  timer_ = isTouchingIceBlock({xPos, yPos}) ? timer_ + 1 : 0;
+  timer_ = isTouchingIceBlock(position()) ? timer_ + 1 : 0;
   if (timer_ >= CHILL_TIME) perform(WAKE_UP_ACTION);
   moveShadow(1, SETTLING_SHADOW);
 }
@@ -110,7 +109,7 @@ void LivingRockEnemy::sleep() {
 void LivingRockEnemy::wakeUp() {
   endWithClip();
   if (clip().frameIndex() == LANDING_FRAME) {
-    level_.camera->shake(JOLT);
+    level_.camera.shake(JOLT);
     const bool hasJustLanded = shadowShift_.y != HOP_SHADOW[LANDING_FRAME - FIRST_HOP_FRAME];
     if (hasJustLanded) SoundSystem.PlaySound("impactBig");
   }
@@ -145,13 +144,12 @@ void LivingRockEnemy::updateNextTileToCheck() { target_ = cornerOf(centreCell().
 bool LivingRockEnemy::isTouchingIceBlock(Point corner) const {
   const Rect withSides{corner.x - ICE_REACH, corner.y, WIDTH + 2 * ICE_REACH, HEIGHT};
   const Rect withTopAndBottom{corner.x, corner.y - ICE_REACH, WIDTH, HEIGHT + 2 * ICE_REACH};
-  return std::ranges::any_of(level_.blocksManager->blocks, [&](const auto& block) {
-    if (!block) return false;
-    const Rect box{block->xPos, block->yPos, WIDTH, HEIGHT};
-    return (box.intersects(withSides) || box.intersects(withTopAndBottom)) && block->isOneCellIce();
+  return std::ranges::any_of(level_.blocksManager.blocks, [&](const auto& block) {
+    const Rect box = tileBoxAt(block->position());
+    return block->isSmallIce() && (box.intersects(withSides) || box.intersects(withTopAndBottom));
   });
 }
 
-void LivingRockEnemy::mark(Tile tile) { level_.levelData->setTileValueAt(markedCell_, tile); }
+void LivingRockEnemy::mark(Tile tile) { level_.levelData.setTileValueAt(markedCell_, tile); }
 
 }  // namespace vormelind

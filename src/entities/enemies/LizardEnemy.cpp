@@ -2,10 +2,7 @@
 
 #include <numbers>
 
-#include "entities/particles/ParticlesManager.h"
 #include "levels/Level.h"
-#include "levels/blocks/BlocksManager.h"
-#include "levels/items/ItemsManager.h"
 #include "services/SoundSystem.h"
 #include "utils/Random.h"
 
@@ -71,20 +68,21 @@ void LizardEnemy::breathe() {
 
 void LizardEnemy::puff() {
   updatesToPuff_ = SHORTEST_PUFF_PAUSE + Random.Next() * PUFF_PAUSE_SPREAD;
-  const Point mouth = Point{xPos, yPos} + MOUTH[DIRECTION - DOWN];
+  const Point mouth = position() + MOUTH[DIRECTION - DOWN];
   const double quarterTurnsFromRight = DIRECTION % RIGHT;
   const double angle = quarterTurnsFromRight * pi / 2 + (Random.Next() - 0.5) * PUFF_FAN;
-  level_.particlesManager->pushParticle(breath_.puff, mouth.x, mouth.y, PUFF_SPEED * std::cos(angle),
-                                        PUFF_SPEED * std::sin(angle), PUFF_FRICTION);
+  level_.particlesManager.pushParticle(breath_.puff, mouth.x, mouth.y, PUFF_SPEED * std::cos(angle),
+                                       PUFF_SPEED * std::sin(angle), PUFF_FRICTION);
 }
 
 FireLizardEnemy::FireLizardEnemy(Level& level, double x, double y, int direction)
-    : LizardEnemy(level, x, y, direction, SpriteKind::FireLizardEnemySprite, {SpriteKind::FireParticleSprite, "fire"}) {}
+    : LizardEnemy(level, x, y, direction, SpriteKind::FireLizardEnemySprite, {SpriteKind::FireParticleSprite, "fire"}) {
+}
 
 // Big ice never melts, but the lizard does not learn.
 void FireLizardEnemy::collisionResponse(Cell obstacle) {
   if (tileAt(obstacle) == Tile::Ice) {
-    level_.blocksManager->fetchIceBlockAt(obstacle);
+    level_.blocksManager.fetchIceBlockAt(obstacle);
     perform(ICE_ACTION);
   } else {
     LizardEnemy::collisionResponse(obstacle);
@@ -101,7 +99,7 @@ IceLizardEnemy::IceLizardEnemy(Level& level, double x, double y, int direction)
 void IceLizardEnemy::collisionDetection() {
   const Cell ahead = probeCell();
   if (canFreeze(ahead)) {
-    level_.blocksManager->createIceBlockAt(ahead);
+    level_.blocksManager.createIceBlockAt(ahead);
     perform(ICE_ACTION);
   } else {
     LizardEnemy::collisionDetection();
@@ -110,8 +108,8 @@ void IceLizardEnemy::collisionDetection() {
 
 // It spares items, but does not look whether anyone stands there.
 bool IceLizardEnemy::canFreeze(Cell cell) const {
-  const auto holdsItem = [this](Cell each) { return level_.itemsManager->getItemAt(cornerOf(each)) != nullptr; };
-  const bool isOnTheGrid = Point{xPos, yPos} == cornerOf(centreCell());
+  const auto holdsItem = [this](Cell each) { return level_.itemsManager.getItemAt(cornerOf(each)) != nullptr; };
+  const bool isOnTheGrid = position() == cornerOf(centreCell());
   const Cell beyond = cell.neighbour(DIRECTION);
   return isOnTheGrid && !isBlocked(cell) && isBlocked(beyond) && !holdsItem(cell) && !holdsItem(beyond);
 }

@@ -1,6 +1,5 @@
 #include "entities/enemies/MoleEnemy.h"
 
-#include "entities/particles/ParticlesManager.h"
 #include "levels/Level.h"
 #include "services/SoundSystem.h"
 #include "utils/Random.h"
@@ -68,7 +67,7 @@ void MoleEnemy::collisionResponse(Cell obstacle) {
 
 void MoleEnemy::emergingAnimation() {
   play(EMERGE);
-  level_.particlesManager->createDirtAt(centre().x, centre().y);
+  level_.particlesManager.createDirtAt(centre().x, centre().y);
   SoundSystem.PlaySound("eat");
 }
 
@@ -92,7 +91,7 @@ void MoleEnemy::throwDirt() {
     piece = Random.Below(ParticlesManager::DEBRIS_PIECES);
   }
   lastParticleIndex_ = piece;
-  level_.particlesManager->createDirtAt(centre().x, centre().y, piece);
+  level_.particlesManager.createDirtAt(centre().x, centre().y, piece);
 }
 
 }  // namespace vormelind

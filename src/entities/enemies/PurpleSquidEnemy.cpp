@@ -3,8 +3,6 @@
 #include <limits>
 
 #include "levels/Level.h"
-#include "levels/collisions/CollisionsManager.h"
-#include "levels/collisions/IceHoleCollision.h"
 #include "services/SoundSystem.h"
 
 namespace vormelind {
@@ -16,13 +14,11 @@ constexpr int UNDER_WATER_FRAME = 5;
 constexpr int SWIMMING_TIME = 10;
 constexpr double HOLE_REACH = 4;  // Further from a hole than this, it may dive into that hole again.
 
-// A hole's own position lies a row above its cell.
-Point seatIn(const IceHoleCollision& hole) { return {hole.xPos, hole.yPos + Entity::HEIGHT}; }
-
 }  // namespace
 
 PurpleSquidEnemy::PurpleSquidEnemy(Level& level, double x, double y, int direction)
-    : Enemy(level, x, y, direction, {.sprite = SpriteKind::PurpleSquidEnemySprite, .speed = 1, .shadow = GLACIER_SHADOW},
+    : Enemy(level, x, y, direction,
+            {.sprite = SpriteKind::PurpleSquidEnemySprite, .speed = 1, .shadow = GLACIER_SHADOW},
             {.walk = WALK, .stuck = STUCK, .gameOver = GAME_OVER}) {
   setRules({
       {IS_WALKING_STATE, DIVE_IN_ACTION, IS_DIVE_IN_STATE},
@@ -52,7 +48,7 @@ void PurpleSquidEnemy::addTo(Fingerprint& print) const {
 void PurpleSquidEnemy::stateStep() {
   if (is(IS_WALKING_STATE)) {
     walk();
-    if (currentIceHole_ && !isWithin(HOLE_REACH, seatIn(*currentIceHole_))) currentIceHole_ = nullptr;
+    if (currentIceHole_ && !isWithin(HOLE_REACH, currentIceHole_->corner)) currentIceHole_ = nullptr;
   } else if (is(IS_DIVE_IN_STATE)) {
     dive();
   } else if (is(IS_DIVE_OUT_STATE)) {
@@ -80,7 +76,7 @@ void PurpleSquidEnemy::diveOutAnimation() {
 void PurpleSquidEnemy::dive() {
   if (clip().frameIndex() == UNDER_WATER_FRAME) {
     isUnderWater_ = true;
-    entitySprite.name = "z";  // Behind whatever slides over the hole.
+    entitySprite.name = std::string(SUNKEN_NAME);
   }
   if (!clip().isFinished()) return;
 
@@ -92,16 +88,15 @@ void PurpleSquidEnemy::dive() {
   }
 }
 
-// Distances run to a hole's own position, which favours the holes below by a row. The best so far is kept without its
+// Distances run to the row above a hole, which favours the holes below. The best so far is kept without its
 // fraction, so a later hole has to beat that.
 bool PurpleSquidEnemy::findCloserIceHole() {
   const IceHoleCollision* chosen = currentIceHole_;
   int best = std::numeric_limits<int>::max();
-  for (const auto& collision : level_.collisionsManager->collisions) {
-    const auto* const hole = dynamic_cast<const IceHoleCollision*>(collision.get());
-    if (!hole || hole == currentIceHole_ || !isOpen(*hole)) continue;
-    const double across = VERTICAL_PACE * (hole->xPos - xPos);
-    const double down = hole->yPos - yPos;
+  for (const IceHoleCollision* hole : level_.collisionsManager.iceHoles) {
+    if (hole == currentIceHole_ || !isOpen(*hole)) continue;
+    const double across = VERTICAL_PACE * (hole->corner.x - xPos);
+    const double down = hole->corner.y - HEIGHT - yPos;
     const double distance = std::sqrt(across * across + down * down);
     if (distance < best) {
       best = wholePart(distance);
@@ -114,9 +109,9 @@ bool PurpleSquidEnemy::findCloserIceHole() {
 
 void PurpleSquidEnemy::sitIn(const IceHoleCollision& hole) {
   currentIceHole_ = &hole;
-  placeAt(seatIn(hole));
+  placeAt(hole.corner);
 }
 
-bool PurpleSquidEnemy::isOpen(const IceHoleCollision& hole) const { return !isBlocked(cellUnderCentre(seatIn(hole))); }
+bool PurpleSquidEnemy::isOpen(const IceHoleCollision& hole) const { return !isBlocked(hole.cell()); }
 
 }  // namespace vormelind

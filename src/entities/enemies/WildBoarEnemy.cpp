@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "levels/LevelLayers.h"
 #include "services/SoundSystem.h"
 
 namespace vormelind {
@@ -86,15 +87,15 @@ void WildBoarEnemy::stuckAnimation() {
 
 void WildBoarEnemy::jumpingAnimation() {
   SoundSystem.PlaySound("boar");
-  entitySprite.name = "top";
+  entitySprite.name = TOP_NAME;
   stop();
 
   const Cell hurdle = centreCell().neighbour(DIRECTION);
   const double start = DIRECTION == RIGHT || DIRECTION == DOWN ? pi : 0;
-  jump_ = {.takeOff = {xPos, yPos},
+  jump_ = {.takeOff = position(),
            .landing = {centre().x + JUMP_CELLS * WIDTH * stepX(DIRECTION),
                        centre().y + JUMP_CELLS * HEIGHT * stepY(DIRECTION)},
-           .fulcrum = {(hurdle.column + 0.5) * WIDTH, (hurdle.row + 0.5) * HEIGHT},
+           .fulcrum = cornerOf(hurdle) + HALF_TILE,
            .angle = start,
            .start = start};
 }

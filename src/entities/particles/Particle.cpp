@@ -94,7 +94,7 @@ void Particle::update() {
 
 void Particle::startToBlink() { age_ = lifeOf(kind_).blinksFrom; }
 
-void Particle::updateScreenPosition(const ScreenCamera& camera) { camera.place(*picture_, position_.x, position_.y); }
+void Particle::updateScreenPosition(const ScreenCamera& camera) { camera.place(*picture_, position_); }
 
 void Particle::sway() {
   ++swayTime_;
