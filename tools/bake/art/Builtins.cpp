@@ -30,9 +30,10 @@ Value::List Arguments::takeUnlabelled() {
 }
 
 std::vector<Arguments::Given> Arguments::takeLabelled() {
-  const auto labelled = std::ranges::stable_partition(left_, [](const Given& given) { return given.label.empty(); });
-  std::vector<Given> taken(labelled.begin(), labelled.end());
-  left_.erase(labelled.begin(), labelled.end());
+  const auto labelled = [](const Given& given) { return !given.label.empty(); };
+  std::vector<Given> taken;
+  std::ranges::copy_if(left_, std::back_inserter(taken), labelled);
+  std::erase_if(left_, labelled);
   return taken;
 }
 

@@ -152,8 +152,10 @@ class Parser {
   Expression expression() {
     Expression condition = infix(0);
     if (!accept("?")) return condition;
+    skipLineEnds();
     Expression chosen = expression();
     expect(":");
+    skipLineEnds();
     return {Expression::Kind::Choice, condition.line, {}, {std::move(condition), std::move(chosen), expression()}};
   }
 

@@ -17,7 +17,7 @@ namespace vormelind {
 struct Dot {
   int x = 0;
   int y = 0;
-  auto operator<=>(const Dot&) const = default;
+  auto operator<=>(const Dot&) const = default;  // NOLINT(modernize-use-nullptr): it mistakes the implied "< 0".
 };
 
 // The uncoloured form of a glyph. An accent may reach beyond `width`.
