@@ -7,8 +7,8 @@ namespace {
 
 // Both kinds of alignment count 0, 1, 2: the halves of the spare room that come first.
 template <typename Align>
-int leadingRoom(Align align, double spare) {
-  return wholePart(spare * static_cast<int>(align) / 2);
+double leadingRoom(Align align, double spare) {
+  return spare * static_cast<int>(align) / 2;
 }
 
 }  // namespace
@@ -52,7 +52,8 @@ void TextField::layOut() {
   while (!rest.empty() && std::ssize(lines) < room) lines.push_back(takeLine(rest));
   if (!rest.empty()) showsAll_ = false;
 
-  int top = leadingRoom(vAlign_, box_.height - static_cast<int>(lines.size()) * font_.lineHeight());
+  // An odd spare row goes above, since a line has its own spacing below its letters.
+  int top = roundHalfUp(leadingRoom(vAlign_, box_.height - static_cast<int>(lines.size()) * font_.lineHeight()));
   for (const std::u32string_view line : lines) {
     placeLine(line, top);
     top += font_.lineHeight();
@@ -73,7 +74,7 @@ std::u32string_view TextField::takeLine(std::u32string_view& rest) {
 }
 
 void TextField::placeLine(std::u32string_view line, int top) {
-  double pen = leadingRoom(hAlign_, box_.width - font_.measure(line));
+  double pen = wholePart(leadingRoom(hAlign_, box_.width - font_.measure(line)));
   for (const char32_t character : line) {
     const Glyph* const glyph = font_.glyph(character);
     if (!glyph) {
