@@ -49,8 +49,8 @@ class Voice {
       tune(now, wobble);
       const double slope = (level * envelope(now) * (1 - layer_.tremolo * (1 - wobble) / 2) - gain) / BLOCK;
       for (size_t i = 0; i < BLOCK; ++i) {
-        gain += slope;
         note[first + block + i] += static_cast<float>(gain * shape(oscillate()));
+        gain += slope;
       }
     }
   }

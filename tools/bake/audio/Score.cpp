@@ -139,7 +139,7 @@ class Reader {
   void openSection(const SourceLine& line, Words words) {
     closeSection();
     inSection_ = true;
-    first(line, words);
+    if (first(line, words).find('=') != std::string::npos) line.fail("the section needs a name");
     Settings settings(line, words.subspan(1));
     settings.read("tempo", tempo_, {30, 400});
     settings.read("beats", beats_, {0.5, 16});
