@@ -36,5 +36,10 @@ inline constexpr Axis COLUMN{false, DOWN, TILE_HEIGHT, Tile::TopEnd, Tile::Botto
 
 constexpr const Axis& axisOf(Direction direction) { return isHorizontal(direction) ? ROW : COLUMN; }
 constexpr bool isTeleport(Tile tile) { return ROW.hasTeleport(tile) || COLUMN.hasTeleport(tile); }
+// Whether the tile is a teleport with a line on that side of it.
+constexpr bool opensTowards(Tile tile, Direction side) {
+  const Axis& axis = axisOf(side);
+  return side == axis.forward ? axis.startsLine(tile) : axis.endsLine(tile);
+}
 
 }  // namespace vormelind

@@ -5,6 +5,7 @@
 
 #include "levels/Tile.h"
 #include "sprites/GameSprite.h"
+#include "utils/Fingerprint.h"
 
 namespace vormelind {
 
@@ -49,9 +50,13 @@ class DraggableObject : public Watched {
   virtual void stopSprite();
   virtual void playSprite();
 
+  // Adds all that decides what it will do, and nothing that is only for show.
+  virtual void addTo(Fingerprint& print) const { print.add(getTileValue(), xPos, yPos, dead); }
+
   // What a teleport needs to show a copy of it.
   virtual const Texture& getTexture() const { return clip().texture(); }
   const Texture& getShadowTexture() const { return shadowImage_.texture(); }
+  double yShift() const { return yShift_; }
   double shadowYShift() const { return shadowYShift_; }
   double alpha() const { return look_->alpha; }
 
@@ -83,7 +88,7 @@ class DraggableObject : public Watched {
  private:
   void wrapAround();
   void olaRoutine();
-  Colour teleportShade() const;
+  Colour shade() const;
 
   const Movement* movement_ = nullptr;
   Point offset_;  // From the movement's origin.

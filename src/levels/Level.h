@@ -70,11 +70,11 @@ class Level {
   void freeze();
   void unfreeze();
 
-  // How many frames of the intro have been played.
-  int introFrames() const { return introFrames_; }
+  // Adds all that decides how the level will go on while no finger is down, and nothing that is only for show.
+  void addTo(Fingerprint& print) const;
 
  private:
-  void updateTilesData();
+  void applyCameraSetting();
   void onClick(const Touch& touch);
   void updateIntro();
   void playingState();
@@ -88,5 +88,10 @@ class Level {
   int freezeFramesLeft_ = 0;
   Subscription touches_;
 };
+
+// The layout of one of the game's sixty levels.
+Layout loadLayout(int level);
+// An attempt at Utils.CurrentLevel on that layout, with the tutorial hand if it is the first level.
+std::unique_ptr<Level> makeLevel(const Layout& levelMap);
 
 }  // namespace vormelind

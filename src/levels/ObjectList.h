@@ -1,4 +1,4 @@
-// The lists in which the managers keep their blocks, items and movements.
+// The lists in which the managers keep their objects.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,15 @@ namespace vormelind {
 // In the order in which they were made. It has no empty slots.
 template <typename Object>
 using ObjectList = std::vector<std::unique_ptr<Object>>;
+
+// Makes an object at the end of the list.
+template <typename Kind, typename Object, typename... Arguments>
+Kind* append(ObjectList<Object>& objects, Arguments&&... arguments) {
+  auto made = std::make_unique<Kind>(std::forward<Arguments>(arguments)...);
+  Kind* const object = made.get();
+  objects.push_back(std::move(made));
+  return object;
+}
 
 // Updates every object, and destroys those that are then dead.
 template <typename Object>

@@ -38,4 +38,15 @@ constexpr Point cornerOf(Cell cell) { return {cell.column * TILE_WIDTH, cell.row
 // The box of one cell's size that has this top left corner.
 constexpr Rect tileBoxAt(Point corner) { return {corner.x, corner.y, TILE_WIDTH, TILE_HEIGHT}; }
 
+// Visits the cells of an area row by row, as if it were moved to the nearest corner of the grid.
+template <typename Visit>
+void forEachCellOf(const Rect& area, Visit visit) {
+  const Cell first = cellAt(Point{area.x, area.y} + HALF_TILE);
+  for (int row = 0; row < roundHalfUp(area.height / TILE_HEIGHT); ++row) {
+    for (int column = 0; column < roundHalfUp(area.width / TILE_WIDTH); ++column) {
+      visit(Cell{first.column + column, first.row + row});
+    }
+  }
+}
+
 }  // namespace vormelind

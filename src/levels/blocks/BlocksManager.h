@@ -8,7 +8,6 @@
 
 namespace vormelind {
 
-class CrateBlock1;
 class DoorBlock;
 class StarBlock;
 
@@ -44,10 +43,10 @@ class BlocksManager {
 
  private:
   void addBlock(const GenericScript& record);
-  template <typename Kind, typename... Arguments>
-  Kind& add(Arguments... arguments);
-  Block* restingOn(Cell cell) const;
-  std::vector<CrateBlock1*> markedCrates() const;
+  template <typename Kind>
+  Kind* restingOn(Cell cell) const;
+  template <typename Visit>
+  void forEachMarkedCrate(Visit visit);
   void applyStarRule();
 
   Level& level_;

@@ -22,7 +22,7 @@ class CollisionsManager {
   std::vector<KeyCollision*> switches;
   bool DOOR_UNLOCKED = false;
 
-  // Has the teleports find their partners, once the grid is complete.
+  // Writes the teleports into the grid, over the blocks, and has them find their partners.
   void postInit();
   void update();
   void updateScreenPositions(const ScreenCamera& camera);
@@ -39,8 +39,6 @@ class CollisionsManager {
 
  private:
   void addCollision(const GenericScript& record);
-  template <typename Kind, typename... Arguments>
-  Kind* add(Arguments... arguments);
   void keysRoutine();
   void iceBlocksHighlightRoutine();
 

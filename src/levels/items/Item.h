@@ -16,6 +16,7 @@ class Item : public DraggableObject {
 
   Tile getTileValue() const override { return Tile::Free; }
   void update() override;
+  void addTo(Fingerprint& print) const override;
 
  protected:
   Item(Level& level, ItemKind itemKind, Point corner, SpriteKind spriteKind);
@@ -24,7 +25,7 @@ class Item : public DraggableObject {
   virtual void eaten() { dead = true; }
 
  private:
-  bool isWithinReachOf(const Entity& creature) const;
+  bool isWithinReach(const Entity& creature, double reach) const;
 };
 
 }  // namespace vormelind

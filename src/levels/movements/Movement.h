@@ -30,11 +30,12 @@ class Movement {
 
   // Starts at the area's corner and never wraps. The objects keep their offsets from it.
   Point origin() const { return axis.point(position_, axis.across({area.x, area.y})); }
-  double velocity() const { return velocity_; }
 
   // Once a frame, before the objects' own updates.
   void update();
   void updateScreenPosition(const ScreenCamera& camera);
+  // Adds all that decides what it will do.
+  void addTo(Fingerprint& print) const;
 
  private:
   void movingState();

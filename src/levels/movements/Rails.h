@@ -6,6 +6,7 @@
 #include "display/Container.h"
 #include "display/Image.h"
 #include "levels/Axis.h"
+#include "utils/Fingerprint.h"
 
 namespace vormelind {
 
@@ -21,6 +22,7 @@ class Rails {
   void updateScreenPosition(const ScreenCamera& camera);
   void stepFadeOut();
   bool hasFaded() const { return rails_.alpha <= 0; }
+  void addTo(Fingerprint& print) const { print.add(rails_.alpha, isFadingIn_, fadeInCounter_, fadeOutCounter_); }
 
  private:
   Point corner_;

@@ -1,0 +1,123 @@
+#include "levels/collisions/CollisionsManager.h"
+
+#include <utility>
+
+#include "levels/Level.h"
+#include "levels/collisions/TeleportCollision.h"
+#include "utils/Random.h"
+
+namespace vormelind {
+namespace {
+
+constexpr int HOP_STAGGER = 4;  // Updates from one object's hop to the next one's.
+// The level that teaches wrapping has one block in its line. Elsewhere a hint takes two.
+constexpr int LONE_BLOCK_LEVEL = 4;
+
+int drawHintDelay() { return 60 + Random.Below(60); }
+
+}  // namespace
+
+CollisionsManager::CollisionsManager(Level& level) : level_(level), highlightDelayCounter_(drawHintDelay()) {
+  for (const GenericScript& record : level.scriptsManager.levelCollisions) addCollision(record);
+}
+
+void CollisionsManager::addCollision(const GenericScript& record) {
+  const auto kind = static_cast<CollisionKind>(record.type);
+  const Point corner{record.x, record.y};
+  switch (kind) {
+    case CollisionKind::CollisionAreaCollision:
+      level_.levelData.setTileValueToArea({record.x, record.y, record.width, record.height}, tileOf(kind));
+      break;
+    case CollisionKind::CheckeredSpotCollision: append<CheckeredSpotCollision>(collisions, level_, corner); break;
+    case CollisionKind::SpikesCollision: append<SpikesCollision>(collisions, level_, corner); break;
+    case CollisionKind::KeyCollision: switches.push_back(append<KeyCollision>(collisions, level_, corner)); break;
+    case CollisionKind::IceHoleCollision:
+      iceHoles.push_back(append<IceHoleCollision>(collisions, level_, corner));
+      break;
+    default: teleports.push_back(append<TeleportCollision>(collisions, level_, corner, tileOf(kind)));
+  }
+}
+
+void CollisionsManager::postInit() {
+  for (const TeleportCollision* teleport : teleports) level_.levelData.setTileValueAt(teleport->cell(), teleport->tile);
+  for (TeleportCollision* teleport : teleports) teleport->postInit();
+}
+
+void CollisionsManager::update() {
+  teleportCycle_.update();
+  if (highlightDelayCounter_ > 0) {
+    --highlightDelayCounter_;
+  } else {
+    iceBlocksHighlightRoutine();
+  }
+  keysRoutine();
+  for (const auto& collision : collisions) {
+    collision->update();
+    collision->checkEntitiesCollision();
+  }
+}
+
+void CollisionsManager::keysRoutine() {
+  const bool areAllPressed = std::ranges::all_of(switches, &KeyCollision::IS_PRESSED);
+  if (areAllPressed == DOOR_UNLOCKED) return;
+  DOOR_UNLOCKED = areAllPressed;
+  if (DOOR_UNLOCKED) {
+    level_.blocksManager.unlockDoors();
+  } else {
+    level_.blocksManager.lockDoors();
+  }
+}
+
+// Sends a wave of hops along a line that could be slid just now. An attempt that fails is made again next update.
+void CollisionsManager::iceBlocksHighlightRoutine() {
+  const int index = Random.Below(static_cast<int>(collisions.size()));
+  if (std::exchange(lastHighlightIndex_, index) == index || collisions.empty()) return;
+  const auto found = std::ranges::find(teleports, collisions[index].get());
+  if (found == teleports.end()) return;
+
+  const Axis& axis = (*found)->axis;
+  const Slide* const slide = level_.movementsManager.isMovementAllowed((*found)->corner, axis, false);
+  if (!slide || (slide->draggables.size() == 1 && Utils.CurrentLevel != LONE_BLOCK_LEVEL)) return;
+
+  highlightDelayCounter_ = drawHintDelay();
+  const double way = Random.Next() > 0.5 ? -1 : 1;
+  for (DraggableObject* object : slide->draggables) {
+    const auto hopsEarlier = [&](const DraggableObject* other) {
+      return axis.along(other->position() - object->position()) * way < 0;
+    };
+    object->hop(HOP_STAGGER * static_cast<int>(std::ranges::count_if(slide->draggables, hopsEarlier)));
+  }
+}
+
+void CollisionsManager::updateScreenPositions(const ScreenCamera& camera) {
+  for (const auto& collision : collisions) collision->updateScreenPosition(camera);
+}
+
+void CollisionsManager::stopAllSprites() {
+  for (const auto& collision : collisions) collision->stopSprite();
+}
+
+void CollisionsManager::playAllSprites() {
+  for (const auto& collision : collisions) collision->playSprite();
+}
+
+bool CollisionsManager::isThereATeleportAt(Point point) const {
+  return std::ranges::any_of(teleports,
+                             [&](const auto* teleport) { return tileBoxAt(teleport->corner).contains(point); });
+}
+
+void CollisionsManager::activeTeleports(const Rect& area, const Axis& axis) {
+  // Half a cell into the teleports at both ends, and clear of the lines on either side.
+  const Point growth = axis.point(axis.cellLength / 2, -axis.cellThickness() / 4);
+  const Rect reach{area.x - growth.x, area.y - growth.y, area.width + 2 * growth.x, area.height + 2 * growth.y};
+  for (TeleportCollision* teleport : teleports) {
+    teleport->turnTowards(reach);
+    if (reach.intersects(tileBoxAt(teleport->corner))) teleport->IS_SELECTED = true;
+  }
+}
+
+void CollisionsManager::resetTeleports() {
+  for (TeleportCollision* teleport : teleports) teleport->deselectTeleport();
+}
+
+}  // namespace vormelind
