@@ -35,7 +35,7 @@ void Level1::update() {
   stepHand();
   if (phase_ != Phase::Dismissed && !movementsManager.movements.empty()) {
     enter(Phase::Dismissed);
-    fadeCounter_ = 0;
+    fadeCounter_ = 1;  // This frame counts twice.
   }
   if (phase_ == Phase::Dismissed) fadeTo(0);
   handImage_.visible = handImage_.alpha > 0;

@@ -27,6 +27,13 @@ enum class BlockKind {
   IceRockBlock,
 };
 
+// Whether the kind is only a wall: it never slides, melts or opens.
+constexpr bool isScenery(BlockKind kind) {
+  using enum BlockKind;
+  return kind != IceBlock && kind != PurpleIceBlock && kind != BigIceBlock && kind != StarBlock &&
+         kind != CrateBlock1 && kind != DoorBlock;
+}
+
 enum class CollisionKind {
   TeleportTopCollision,
   TeleportRightCollision,

@@ -115,7 +115,7 @@ class Parser {
     if (!kind) layout_.fail(cell, "'" + std::string(text) + "' is not in the legend");
     const Point corner = cornerOf(cell);
     Marker marker{std::string(kind->name), corner.x, corner.y, readName(*kind, cell, text)};
-    if (kind->symbol == "#") {
+    if (kind->is(CollisionKind::CollisionAreaCollision)) {
       marker.width = TILE_WIDTH;
       marker.height = TILE_HEIGHT;
     }
@@ -130,12 +130,11 @@ class Parser {
   // A marker's name carries what follows its symbol.
   std::string readName(const MarkerKind& kind, Cell cell, std::string_view& text) const {
     if (kind.is(BlockKind::CrateBlock1)) return "crate_" + std::to_string(takeOneOf(text, CRATE_CONTENTS));
-    const bool isHero = kind.family == MarkerKind::Family::Hero;
-    if (!isHero && kind.family != MarkerKind::Family::Enemy) return {};
+    if (!kind.isCreature()) return {};
 
     const int direction = takeOneOf(text, ARROWS);
     if (direction == 0) layout_.fail(cell, "a creature needs an arrow after it: v < ^ or >");
-    return (isHero ? "hero_" : "enemy_facing_") + std::to_string(direction);
+    return (kind.family == MarkerKind::Family::Hero ? "hero_" : "enemy_facing_") + std::to_string(direction);
   }
 
   Layout layout_;

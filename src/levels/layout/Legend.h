@@ -28,6 +28,10 @@ struct MarkerKind {
       : MarkerKind(drawn, called, Family::Enemy, static_cast<int>(kind)) {}
 
   constexpr bool is(BlockKind kind) const { return family == Family::Block && type == static_cast<int>(kind); }
+  constexpr bool is(CollisionKind kind) const { return family == Family::Collision && type == static_cast<int>(kind); }
+  constexpr bool is(ItemKind kind) const { return family == Family::Item && type == static_cast<int>(kind); }
+  constexpr bool is(EnemyKind kind) const { return family == Family::Enemy && type == static_cast<int>(kind); }
+  constexpr bool isCreature() const { return family == Family::Hero || family == Family::Enemy; }
 };
 
 inline constexpr MarkerKind LEGEND[] = {

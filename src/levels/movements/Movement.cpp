@@ -118,7 +118,8 @@ void Movement::updateScreenPosition(const ScreenCamera& camera) {
 }
 
 void Movement::addTo(Fingerprint& print) const {
-  print.add(area.x, area.y, axis.isHorizontal, stateMachine.currentState, position_, velocity_, target_, isSettled_);
+  print.add(area.x, area.y, axis.isHorizontal, position_, velocity_, target_, isSettled_);
+  print.add(stateMachine.currentState == IS_MOVING_STATE, stateMachine.currentState == IS_SNAPPING_STATE);
   rails_.addTo(print);
 }
 
