@@ -9,6 +9,7 @@
 
 namespace vormelind {
 
+struct Layout;
 class LevelState;
 class Stage;
 
@@ -21,6 +22,7 @@ class Game : public Container {
   bool fadingOut = true;           // The direction of the fade layer.
   bool FADE_OUT_FLAG = false;      // The fade layer has covered the picture.
   bool playMenuMusicFlag = false;  // The next menu or level screen is to start its music.
+  const Layout* trialLayout = nullptr;  // If set, it is played in place of every level's own.
 
   // One frame: the screen, the fade, the sound.
   void update();

@@ -1,6 +1,7 @@
 #include "replay/Replay.h"
 
 #include "platform/Screenshot.h"
+#include "replay/Swipe.h"
 #include "services/Utils.h"
 #include "states/LevelState.h"
 
@@ -9,13 +10,21 @@ namespace vormelind {
 Replay::Replay(const ReplayOptions& options)
     : main({options.size, options.language, options.seed, speaker, Storage(options.data),
             [this](const std::string& address) { openedAddresses.push_back(address); }}),
-      screenSize_(options.size) {
+      screenSize_(options.size),
+ layout_(options.layout) {
+  if (layout_) main.game.trialLayout = &*layout_;
   if (options.level == 0) return;
   Utils.CurrentLevel = options.level;
   Utils.CurrentChapter = chapterOf(options.level);
   Utils.UnlockCurrentLevelTutorial();
   main.game.playMenuMusicFlag = true;
   main.game.changeState<LevelState>();
+}
+
+Level& Replay::level() const {
+  const LevelState* const screen = main.game.levelState();
+  if (!screen) throw std::runtime_error("no level is being played");
+  return *screen->level;
 }
 
 void Replay::wait(int frames) {
@@ -30,6 +39,17 @@ void Replay::up() { touch(TouchPhase::Ended, finger_); }
 
 void Replay::tap(Point point) {
   down(point);
+  up();
+}
+
+void Replay::slide(Cell cell, Direction direction, int cells) {
+  const std::optional<Swipe> swipe = Swipe::from(cell, direction, cells, level().camera);
+  if (!swipe) throw std::runtime_error("that cell is off screen");
+  for (int frame = 0; frame < swipe->frames(); ++frame) {
+    touch(frame == 0 ? TouchPhase::Began : TouchPhase::Moved, swipe->fingerAt(frame));
+    wait(1);
+  }
+  move(finger_);
   up();
 }
 

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Main.h"
+#include "levels/layout/Layout.h"
 
 namespace vormelind {
+
+class Level;
 
 struct ReplayOptions {
   static constexpr Size WIDE{1136, 640};
@@ -18,6 +22,7 @@ struct ReplayOptions {
   std::uint64_t seed = 0;
   std::filesystem::path data;  // The folder of the save file. Without one nothing is written.
   int level = 0;               // Begin in this level, with its help already seen, instead of at the logo.
+  std::optional<Layout> layout;  // Played in place of the level's own.
 };
 
 // Notes what would be heard.
@@ -46,12 +51,17 @@ class Replay {
   int frame() const { return frame_; }
   // The class name of the current screen.
   std::string_view screen() const { return main.game.currentState().name(); }
+  // The level in play. Throws std::runtime_error on any other screen.
+  Level& level() const;
 
   void wait(int frames);
   void down(Point point);
   void move(Point point);
   void up();
   void tap(Point point);
+  // A swipe that begins on the cell and moves its line by that many cells. It takes 2 frames, and 4 more for each cell.
+  // Throws std::runtime_error if the middle of the cell is off screen.
+  void slide(Cell cell, Direction direction, int cells = 1);
 
   // What the device's screen shows.
   Bitmap shot() const;
@@ -60,6 +70,7 @@ class Replay {
   void touch(TouchPhase phase, Point point);
 
   Size screenSize_;
+  std::optional<Layout> layout_;
   int frame_ = 0;
   Point finger_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "replay/StateReport.h"
+#include "replay/Swipe.h"
 
 namespace vormelind {
 namespace {
@@ -20,6 +21,19 @@ struct Call {
     return number;
   }
   Point point() const { return {line.real(words[1]), line.real(words[2])}; }
+  Cell cell() const { return {count(1), count(2)}; }
+  int cells(std::size_t index) const {
+    constexpr int LONGEST_SLIDE = 99;
+    const int number = count(index);
+    if (number < 1 || number > LONGEST_SLIDE) line.fail("a slide is 1 to " + std::to_string(LONGEST_SLIDE) + " cells");
+    return number;
+  }
+  Direction direction(std::size_t index) const {
+    for (const Direction known : {DOWN, LEFT, UP, RIGHT}) {
+      if (words[index] == nameOf(known)) return known;
+    }
+    line.fail("'" + words[index] + "' is not left, right, up or down");
+  }
 };
 
 struct Command {
@@ -36,6 +50,8 @@ constexpr Command COMMANDS[] = {
     {"move X Y", [](const Call& call) { call.replay.move(call.point()); }},
     {"up", [](const Call& call) { call.replay.up(); }},
     {"tap X Y", [](const Call& call) { call.replay.tap(call.point()); }},
+    {"slide COLUMN ROW left|right|up|down CELLS",
+     [](const Call& call) { call.replay.slide(call.cell(), call.direction(3), call.cells(4)); }},
     {"background", [](const Call& call) { call.replay.main.deactivate(); }},
     {"foreground", [](const Call& call) { call.replay.main.activate(); }},
     {"shot FILE.png", [](const Call& call) { writeFile(call.words[1], encodePng(call.replay.shot())); }},
