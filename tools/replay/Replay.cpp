@@ -11,7 +11,7 @@ Replay::Replay(const ReplayOptions& options)
     : main({options.size, options.language, options.seed, speaker, Storage(options.data),
             [this](const std::string& address) { openedAddresses.push_back(address); }}),
       screenSize_(options.size),
- layout_(options.layout) {
+      layout_(options.layout) {
   if (layout_) main.game.trialLayout = &*layout_;
   if (options.level == 0) return;
   Utils.CurrentLevel = options.level;
@@ -19,6 +19,12 @@ Replay::Replay(const ReplayOptions& options)
   Utils.UnlockCurrentLevelTutorial();
   main.game.playMenuMusicFlag = true;
   main.game.changeState<LevelState>();
+}
+
+std::string_view Replay::panel() const {
+  const LevelState* const screen = main.game.levelState();
+  if (!screen || !screen->panel()) return {};
+  return screen->panel()->name;
 }
 
 Level& Replay::level() const {

@@ -20,8 +20,8 @@ struct ReplayOptions {
   Size size = WIDE;
   std::string language = "en";
   std::uint64_t seed = 0;
-  std::filesystem::path data;  // The folder of the save file. Without one nothing is written.
-  int level = 0;               // Begin in this level, with its help already seen, instead of at the logo.
+  std::filesystem::path data;    // The folder of the save file. Without one nothing is written.
+  int level = 0;                 // Begin in this level, with its help already seen, instead of at the logo.
   std::optional<Layout> layout;  // Played in place of the level's own.
 };
 
@@ -51,6 +51,8 @@ class Replay {
   int frame() const { return frame_; }
   // The class name of the current screen.
   std::string_view screen() const { return main.game.currentState().name(); }
+  // The class name of the panel that is up over a level; empty if there is none.
+  std::string_view panel() const;
   // The level in play. Throws std::runtime_error on any other screen.
   Level& level() const;
 

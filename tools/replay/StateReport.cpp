@@ -22,7 +22,8 @@ Json reportCreature(const Entity& creature) {
 
 Json reportEnemies(const Level& level) {
   // In the order of EnemyKind.
-  constexpr std::string_view KINDS[] = {"yellowSlime", "wildBoar", "blueLivingRock", "brownLivingRock", "mole", "fireLizard", "purpleSquid", "iceLizard"};
+  constexpr std::string_view KINDS[] = {"yellowSlime", "wildBoar",   "blueLivingRock", "brownLivingRock",
+                                        "mole",        "fireLizard", "purpleSquid",    "iceLizard"};
   Json enemies = Json::array();
   for (std::size_t slot = 0; slot < level.enemiesManager.enemies.size(); ++slot) {
     if (const auto& enemy = level.enemiesManager.enemies[slot]) {
@@ -46,7 +47,9 @@ Json reportLevel(const Level& level) {
       {"level", Utils.CurrentLevel},
       {"steps", Utils.PlayerSteps},
       {"popsicles", Utils.PlayerPopsiclesDisplay},
-      {"outcome", nullIfEmpty(level.LEVEL_WON_FLAG ? "won" : level.GAME_OVER_FLAG ? "lost" : "")},
+      {"outcome", nullIfEmpty(level.LEVEL_WON_FLAG   ? "won"
+                              : level.GAME_OVER_FLAG ? "lost"
+                                                     : "")},
       {"grid", reportGrid(level.levelData)},
       {"hero", reportCreature(level.hero)},
       {"enemies", reportEnemies(level)},
@@ -61,6 +64,7 @@ Json reportState(Replay& replay) {
       {"screen", replay.screen()},
       {"music", nullIfEmpty(replay.speaker.music)},
       {"sounds", std::exchange(replay.speaker.effects, {})},
+      {"panel", nullIfEmpty(replay.panel())},
   };
   if (replay.main.game.levelState()) report.update(reportLevel(replay.level()));
   return report;

@@ -29,7 +29,6 @@ class LevelPanel : public Container {
   virtual void update() {}
   // Leaves the root layer.
   void hide() { removeFromParent(); }
-  bool isUp() const { return parent() != nullptr; }
 
  protected:
   static constexpr double MARGIN = 5;   // Between the edge of the screen and what the panel shows.
