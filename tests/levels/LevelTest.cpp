@@ -1,0 +1,165 @@
+// The level's frame, its camera, its depth order and the tutorial hand.
+#include <gmock/gmock.h>
+
+#include "levels/Level1.h"
+#include "services/Clients.h"
+#include "services/SaveManager.h"
+#include "support/Room.h"
+
+namespace vormelind {
+namespace {
+
+constexpr std::string_view CORRIDOR = R"(
+  #  #  #  #  #  #
+  #  @> .  .  .  #
+  #  #  #  #  #  #
+  >  I  .  .  .  <)";
+
+TEST(Level, StartsItsCreaturesInTheFortyFifthFrameAndAShortFreezeSkipsTwenty) {
+  Room room(CORRIDOR);
+  EXPECT_EQ(room.waitUntil([&] { return room.hero().xPos > 32; }), 45);
+  const double x = room.hero().xPos;
+  room.level().freezeLevel();
+  room.level().freeze();
+  room.level().unfreeze();
+  EXPECT_FALSE(room.hero().entitySprite.gfxHandleClip().isPlaying());
+  EXPECT_EQ(room.waitUntil([&] { return room.hero().xPos > x; }), 21);
+  EXPECT_TRUE(room.hero().entitySprite.gfxHandleClip().isPlaying());
+}
+
+TEST(Level, AsksForUnseenHelpOrElseCountsTowardsTheRatingPrompt) {
+  const struct {
+    int level, counter, counterAfter;
+    bool help, rate;
+  } cases[] = {{4, 9, 9, true, false}, {2, 8, 9, false, false}, {2, 9, 10, false, true}, {2, -1, -1, false, false}};
+  for (const auto& [level, counter, counterAfter, help, rate] : cases) {
+    Room room(CORRIDOR, {.level = level});
+    SaveManager.LocalData.levelTutorials = {};
+    Utils.RateCounter = counter;
+    room.level().update();
+    room.level().update();
+    EXPECT_EQ(std::tie(Utils.RateCounter, Utils.HelpOn, Utils.RateOn), std::tie(counterAfter, help, rate));
+  }
+}
+
+TEST(Level, PausesAfterTheBackgroundUnlessItIsOver) {
+  for (const bool isOver : {false, true}) {
+    Room room(CORRIDOR);
+    if (isOver) room.level().won();
+    Utils.CheckPause = true;
+    room.level().update();
+    EXPECT_EQ(Utils.PauseOn, !isOver);
+    EXPECT_FALSE(Utils.CheckPause);
+  }
+}
+
+TEST(Level, EveryFourthEndShowsAnInterstitial) {
+  struct Counting : InterstitialClient {
+    int shown = 0;
+    void initialise(std::string_view /*appId*/, std::string_view /*signature*/) override {}
+    void showInterstitial() override { ++shown; }
+  };
+  Room room(CORRIDOR);
+  Clients.interstitials = std::make_unique<Counting>();
+  for (int end = 1; end <= 8; ++end) {
+    end % 2 == 0 ? room.level().won() : room.level().gameOver();
+    EXPECT_EQ(static_cast<Counting&>(*Clients.interstitials).shown, end / 4);
+  }
+}
+
+TEST(Level, PlayIsTheSameWithEverySeed) {
+  const auto play = [](std::uint64_t seed, int cells) {
+    Room room("# # # # # #\n# @> Cr . g #\n# # # # # #\n> I * . P <", {.seed = seed});
+    room.wait(100);
+    room.slide({2, 3}, RIGHT, cells);
+    room.wait(300 - room.frame());
+    Fingerprint print;
+    room.level().addTo(print);
+    return print.value();
+  };
+  EXPECT_EQ(play(1, 1), play(2, 1));
+  EXPECT_NE(play(1, 1), play(1, 2));
+}
+
+TEST(DepthOrder, GoesByBandThenHeightThenName) {
+  using Pictures = std::vector<std::pair<std::string, double>>;
+  // From back to front.
+  const Pictures cases[] = {
+      {{"bottom", 50}, {"bottom", 5}, {"z", 1}, {"block_64_8", 8}, {"block_128_8", 8}, {"a", 8}, {"top", 0}, {"top", 3}},
+      {{"b", 1}, {"z", 8}, {"top", 8}, {"a", 8}, {"top", 9}},
+  };
+  for (const Pictures& expected : cases) {
+    const Replay game;
+    LevelLayers layers;
+    for (auto each = expected.rbegin(); each != expected.rend(); ++each) {
+      auto& picture = Utils.world->add<Container>();
+      std::tie(picture.name, picture.y) = *each;
+    }
+    layers.sortWorldDisplayObjects();
+    Pictures sorted;
+    for (const DisplayObject* picture : Utils.world->children()) sorted.emplace_back(picture->name, picture->y);
+    EXPECT_EQ(sorted, expected);
+  }
+}
+
+TEST(Camera, RestsOrFollowsWithinItsAreaByLevelAndScreen) {
+  std::string field = "camera narrow 16 8 400 200\n";
+  for (int row = 0; row < 10; ++row) field += ". . . . . . . . . . . . . .\n";  // 448 by 240.
+  const struct {
+    int level;
+    Size screen;
+    Point hero, camera;
+  } cases[] = {
+      {2, ReplayOptions::WIDE, {}, {82, 44}},
+      {7, ReplayOptions::NARROW, {}, {104, 40}},
+      {34, ReplayOptions::WIDE, {}, {82, 40}},
+      {34, ReplayOptions::NARROW, {}, {16, 8}},
+      {16, ReplayOptions::NARROW, {200, 100}, {96, 32}},
+      {16, ReplayOptions::NARROW, {400, 200}, {176, 48}},
+      {16, ReplayOptions::WIDE, {400, 200}, {164, 80}},
+  };
+  for (const auto& [level, screen, hero, camera] : cases) {
+    Room room(field, {.size = screen, .level = level});
+    room.hero().xPos = hero.x;
+    room.hero().yPos = hero.y;
+    room.wait(1);
+    EXPECT_EQ(room.level().camera.position(), camera) << level;
+  }
+}
+
+TEST(Camera, AShakeKeepsItsPowerForElevenStepsAndThenDiesAway) {
+  Room room(CORRIDOR);
+  ScreenCamera& camera = room.level().camera;
+  const double rest = camera.xPos;
+  std::vector<double> widest(17);
+  for (int shake = 0; shake < 1000; ++shake) {
+    camera.shake();
+    for (double& swing : widest) {
+      camera.update();
+      swing = std::max(swing, std::abs(camera.xPos - rest));
+    }
+  }
+  EXPECT_THAT(widest, testing::ElementsAre(6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 3, 1, 1, 0, 0, 0));
+}
+
+TEST(TutorialHand, ShowsTheSwipeAgainAndAgainUntilThePlayerHasMadeOne) {
+  Room room(CORRIDOR, {.level = 1});
+  const Image& hand = dynamic_cast<Level1&>(room.level()).handImage();
+  const struct {
+    int frame;
+    double alpha, y;
+  } timeline[] = {{181, 0, 104}, {182, 0.4, 104}, {188, 1, 104}, {189, 1, 103.9}, {219, 1, 32}, {231, 1, 32},
+                  {232, 0.6, 32}, {238, 0, 32}, {389, 0, 104}, {390, 0.4, 104}, {396, 1, 104}};
+  for (const auto& [frame, alpha, y] : timeline) {
+    room.wait(frame - room.frame());
+    EXPECT_DOUBLE_EQ(hand.alpha, alpha) << frame;
+    EXPECT_DOUBLE_EQ(hand.y, y) << frame;
+  }
+  EXPECT_EQ(hand.x, 138);
+
+  room.slideAndSettle({2, 3}, RIGHT);
+  for (int frame = 0; frame < 500; ++frame, room.wait(1)) ASSERT_FALSE(hand.visible);
+}
+
+}  // namespace
+}  // namespace vormelind
