@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/Assets.h"
+#include "platform/sdl/Hush.h"
 #include "utils/Geometry.h"
 #include "utils/Log.h"
 
@@ -15,6 +16,11 @@ constexpr int EFFECTS_AT_ONCE = 24;
 
 int mixerVolume(double volume) { return roundHalfUp(volume * MIX_MAX_VOLUME); }
 
+bool openDevice() {
+  const Hush hush;
+  return Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0;
+}
+
 SDL_RWops* openRecording(const char* folder, Sound sound, const char* ending) {
   const std::string_view bytes = asset(std::string(folder).append(sound.recording).append(ending));
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -24,7 +30,7 @@ SDL_RWops* openRecording(const char* folder, Sound sound, const char* ending) {
 
 void MixerSpeaker::open() {
   if (isOpen_) return;
-  isOpen_ = Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0;
+  isOpen_ = openDevice();
   if (isOpen_) {
     Mix_AllocateChannels(EFFECTS_AT_ONCE);
   } else if (!std::exchange(hasWarned_, true)) {

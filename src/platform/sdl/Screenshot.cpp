@@ -5,14 +5,10 @@
 namespace vormelind {
 
 Bitmap takeScreenshot(const Stage& stage, Size logical, Size screen) {
-  constexpr const char* FAILURE = "cannot draw in software";
   Bitmap shot(screen.width, screen.height);
-  const SdlPointer<SDL_Surface, SDL_FreeSurface> surface(
-      require(SDL_CreateRGBSurfaceWithFormatFrom(shot.pixels.data(), shot.width, shot.height, 32,
-                                                 shot.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
-              FAILURE));
+  const auto surface = surfaceOf(shot);
   const SdlPointer<SDL_Renderer, SDL_DestroyRenderer> target(
-      require(SDL_CreateSoftwareRenderer(surface.get()), FAILURE));
+      require(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw in software"));
 
   Renderer renderer(*target);
   renderer.capture(stage);

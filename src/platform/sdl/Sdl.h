@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "display/Bitmap.h"
+
 namespace vormelind {
 
 template <auto RELEASE>
@@ -23,6 +25,15 @@ template <typename T>
 T require(T result, const char* failure) {
   if (!result) throw std::runtime_error(std::string(failure) + ": " + SDL_GetError());
   return result;
+}
+
+// A surface that borrows the pixels of `bitmap`.
+inline SdlPointer<SDL_Surface, SDL_FreeSurface> surfaceOf(Bitmap& bitmap) {
+  const int pitch = bitmap.width * static_cast<int>(sizeof(Pixel));
+  return SdlPointer<SDL_Surface, SDL_FreeSurface>(
+      require(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32, pitch,
+                                                 SDL_PIXELFORMAT_RGBA32),
+              "cannot make a surface"));
 }
 
 }  // namespace vormelind

@@ -2,7 +2,9 @@
 #include <random>
 #include <utility>
 
+#include "platform/Assets.h"
 #include "platform/Host.h"
+#include "platform/sdl/Hush.h"
 #include "platform/sdl/MixerSpeaker.h"
 #include "platform/sdl/Pointer.h"
 #include "platform/sdl/Renderer.h"
@@ -15,6 +17,7 @@ constexpr const char* NO_DISPLAY = "cannot open a window";
 
 struct Library {
   Library() {
+    const Hush hush;
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     require(SDL_Init(SDL_INIT_VIDEO) == 0, NO_DISPLAY);
     // Left to itself, SDL would rather draw into nothing than fail.
@@ -39,6 +42,11 @@ SDL_Window* openWindow(Size size, bool fullScreen) {
                  NO_DISPLAY);
 }
 
+void giveIcon(SDL_Window& window) {
+  Bitmap icon = decodePng(asset("Icon.png"));
+  SDL_SetWindowIcon(&window, surfaceOf(icon).get());
+}
+
 std::string preferredLanguage() {
   const SdlPointer<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
   return locales && locales->language ? locales->language : "";
@@ -60,7 +68,9 @@ class SdlHost : public Host {
       : screen_(window ? *window : desktopSize()),
         window_(openWindow(screen_, !window)),
         target_(require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), NO_DISPLAY)),
-        renderer_(std::in_place, *target_) {}
+        renderer_(std::in_place, *target_) {
+    giveIcon(*window_);
+  }
 
   Device device() override {
     return {screen_, preferredLanguage(), std::random_device()(), speaker_, playersFolder(), openAddress};

@@ -18,6 +18,12 @@ void writeAtlases(const std::vector<CatalogueEntry>& catalogue, Studio& studio, 
   }
 }
 
+void writeIcon(Studio& studio, const std::filesystem::path& folder) {
+  const Picture* const icon = studio.find("_icon");
+  if (!icon) throw std::runtime_error("no source paints the picture _icon");
+  writeFile(folder / "Icon.png", encodePng(studio.paint(*icon, 0)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,7 +33,7 @@ int main(int argc, char** argv) {
   std::filesystem::path output;
   app.add_option("--sources", sources, "The folder of the .art files and the catalogue")->capture_default_str();
 
-  CLI::App* atlases = app.add_subcommand("atlases", "Write every atlas");
+  CLI::App* atlases = app.add_subcommand("atlases", "Write every atlas, and the program's icon");
   atlases->add_option("folder", output, "Where to write them")->required();
 
   SheetOptions options;
@@ -47,7 +53,10 @@ int main(int argc, char** argv) {
   return reportingErrors([&] {
     Studio studio(parseFolder(sources));
     const std::vector<CatalogueEntry> catalogue = parseCatalogue(readLines(sources / "catalogue.txt"));
-    if (*atlases) writeAtlases(catalogue, studio, output);
+    if (*atlases) {
+      writeAtlases(catalogue, studio, output);
+      writeIcon(studio, output);
+    }
     if (*sheet) writeFile(output, encodePng(contactSheet(studio, options)));
     for (const CatalogueEntry& entry : catalogue) {
       if (*missing && !studio.find(entry.name)) std::cout << entry.name << '\n';
