@@ -1,6 +1,7 @@
 // An image that steps through a list of textures. It is on the scheduler all its life, and plays even while hidden.
 #pragma once
 
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -19,8 +20,8 @@ class Clip : public Image, private Animated {
   int numFrames() const { return static_cast<int>(frames_.size()); }
   // The frame on show, counted from 0.
   int frameIndex() const { return index_; }
-  // For how many ticks it has been on show.
-  int ticksIntoFrame() const { return elapsed_; }
+  // How far it is from the beginning of its first frame.
+  int ticksPlayed() const { return std::accumulate(durations_.begin(), durations_.begin() + index_, elapsed_); }
   // Shows that frame from its beginning, and leaves the clip playing or held as it was.
   void setFrameIndex(int index);
   // Sets how long one frame lasts.

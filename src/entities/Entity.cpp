@@ -53,7 +53,10 @@ void Entity::updateScreenPosition(const ScreenCamera& camera) {
 
 // The velocity decides nothing: a walker sets it anew in every update, and everyone else stands still.
 void Entity::addTo(Fingerprint& print) const {
-  print.add(xPos, yPos, DIRECTION, stateMachine.currentState.id(), timer_);
+  print.add(DIRECTION, stateMachine.currentState.id());
+  print.addRunning(xPos, 1 / VERTICAL_PACE);
+  print.addRunning(yPos);
+  print.addRunning(timer_);
 }
 
 void Entity::setRules(std::initializer_list<Rule> rules) {

@@ -143,7 +143,7 @@ class Entity {
   void play(int animation, int fromFrame = 1);
   void endWithClip();
   // For the states in which the clip times the play.
-  void addClipTo(Fingerprint& print) const { print.add(clip().frameIndex(), clip().ticksIntoFrame()); }
+  void addClipTo(Fingerprint& print) const { print.addRunning(clip().ticksPlayed(), TICKS_PER_FRAME); }
 
   Level& level_;
   double speed_;  // Pixels an update along a row.

@@ -57,7 +57,6 @@ Hero::Hero(Level& level, double x, double y, int direction)
 
 void Hero::addTo(Fingerprint& print) const {
   Entity::addTo(print);
-  print.add(lastCountedCell_.column, lastCountedCell_.row);
   if (is(IS_PUNCHING_STATE) || is(IS_WAKING_UP_STATE)) addClipTo(print);
 }
 

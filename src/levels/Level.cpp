@@ -70,7 +70,7 @@ Level::Level(const Layout& levelMap)
 
   // A level is drawn once before its first update, under a fade or a panel.
   camera.update();
-  updateScreenPositions();
+  Level::updateScreenPositions();
 }
 
 void Level::applyCameraSetting() {
@@ -197,10 +197,10 @@ void Level::playAllSprites() {
 
 void Level::addTo(Fingerprint& print) const {
   print.add(introFrames_, freezeFramesLeft_, Utils.PlayerPopsiclesDisplay, collisionsManager.DOOR_UNLOCKED);
-  for (const Tile tile : levelData.tiles()) print.add(tile);
+  print.add(std::hash<std::string_view>()({reinterpret_cast<const char*>(levelData.tiles().data()), levelData.tiles().size()}));
   for (const auto& movement : movementsManager.movements) movement->addTo(print);
-  for (const auto& block : blocksManager.blocks) block->addTo(print);
-  for (const auto& item : itemsManager.items) item->addTo(print);
+  print.addAll(blocksManager.blocks);
+  print.addAll(itemsManager.items);
   for (const KeyCollision* key : collisionsManager.switches) print.add(key->IS_PRESSED);
   for (const auto& enemy : enemiesManager.enemies) {
     print.add(enemy != nullptr);

@@ -57,6 +57,8 @@ class Level {
 
   // One frame.
   virtual void update();
+  // Hears every touch of the stage.
+  void onClick(const Touch& touch);
   // Stops listening to touches and leaves the screen. The destructor takes the parts down, last built first.
   void exitLevel();
 
@@ -73,13 +75,15 @@ class Level {
   // Adds all that decides how the level will go on while no finger is down, and nothing that is only for show.
   void addTo(Fingerprint& print) const;
 
+ protected:
+  // Places every picture. Only the rails' fade, which ends a movement, has any bearing on the play.
+  virtual void updateScreenPositions();
+
  private:
   void applyCameraSetting();
-  void onClick(const Touch& touch);
   void updateIntro();
   void playingState();
   void updateObjects();
-  void updateScreenPositions();
   void end();
   void stopAllSprites(bool keepImpacts);
   void playAllSprites();

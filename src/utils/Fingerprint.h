@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 
@@ -9,10 +10,27 @@ namespace vormelind {
 
 class Fingerprint {
  public:
+  // With a grain above 1, moments that are fewer frames apart than that may come out alike.
+  explicit constexpr Fingerprint(int grain = 1) : grain_(grain) {}
+
   // Takes in numbers, flags and enumerators. Their order matters.
   template <typename... Values>
   constexpr void add(Values... values) {
     (mix(bitsOf(values)), ...);
+  }
+
+  // Takes in a quantity that changes by about `pace` in a frame.
+  void addRunning(double quantity, double pace = 1) { add(grain_ == 1 ? quantity : std::floor(quantity / (pace * grain_))); }
+
+  // Takes in things that can add themselves. Their order does not matter.
+  void addAll(const auto& things) {
+    std::uint64_t sum = 0;
+    for (const auto& thing : things) {
+      Fingerprint print(grain_);
+      thing->addTo(print);
+      sum += print.value();
+    }
+    add(sum);
   }
 
   constexpr std::uint64_t value() const { return value_; }
@@ -35,6 +53,7 @@ class Fingerprint {
     value_ ^= bits;
   }
 
+  int grain_;
   std::uint64_t value_ = 0xCBF29CE484222325;
 };
 

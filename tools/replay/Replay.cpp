@@ -51,12 +51,7 @@ void Replay::tap(Point point) {
 void Replay::slide(Cell cell, Direction direction, int cells) {
   const std::optional<Swipe> swipe = Swipe::from(cell, direction, cells, level().camera);
   if (!swipe) throw std::runtime_error("that cell is off screen");
-  for (int frame = 0; frame < swipe->frames(); ++frame) {
-    touch(frame == 0 ? TouchPhase::Began : TouchPhase::Moved, swipe->fingerAt(frame));
-    wait(1);
-  }
-  move(finger_);
-  up();
+  swipe->perform([this](TouchPhase phase, Point point) { touch(phase, point); }, [this] { wait(1); });
 }
 
 Bitmap Replay::shot() const { return takeScreenshot(main.stage, main.viewport.logical, screenSize_); }

@@ -28,12 +28,7 @@ struct Call {
     if (number < 1 || number > LONGEST_SLIDE) line.fail("a slide is 1 to " + std::to_string(LONGEST_SLIDE) + " cells");
     return number;
   }
-  Direction direction(std::size_t index) const {
-    for (const Direction known : {DOWN, LEFT, UP, RIGHT}) {
-      if (words[index] == nameOf(known)) return known;
-    }
-    line.fail("'" + words[index] + "' is not left, right, up or down");
-  }
+  Direction direction(std::size_t index) const { return readDirection(line, words[index]); }
 };
 
 struct Command {

@@ -42,9 +42,9 @@ bool WildBoarEnemy::isIntersectingArea(const Rect& area) {
 
 void WildBoarEnemy::addTo(Fingerprint& print) const {
   Enemy::addTo(print);
-  print.add(speed_);
-  if (is(IS_JUMPING_STATE)) print.add(jump_.takeOff.x, jump_.takeOff.y, jump_.angle);
-  if (is(IS_STUCK_STATE)) print.add(updatesSinceSpin_);
+  print.addRunning(speed_, ACCELERATION - 1);
+  if (is(IS_JUMPING_STATE)) print.add(jump_.takeOff.x, jump_.takeOff.y);
+  if (is(IS_STUCK_STATE)) print.addRunning(updatesSinceSpin_);
 }
 
 void WildBoarEnemy::stateStep() {

@@ -57,7 +57,8 @@ void IceBlock::finishChange() {
 
 void IceBlock::addTo(Fingerprint& print) const {
   Block::addTo(print);
-  print.add(phase_, meltCounter_);
+  print.add(phase_);
+  print.addRunning(meltCounter_);
 }
 
 BigIceBlock::BigIceBlock(Level& level, Point corner, bool isPurple)

@@ -48,7 +48,7 @@ void StarBlock::fadeAway() {
 void StarBlock::addTo(Fingerprint& print) const {
   Block::addTo(print);
   print.add(contacts_, isDisappearing_);
-  if (isDisappearing_) print.add(clip().frameIndex(), clip().ticksIntoFrame());
+  if (isDisappearing_) print.addRunning(clip().ticksPlayed(), TICKS_PER_FRAME);
 }
 
 }  // namespace vormelind

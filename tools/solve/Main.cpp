@@ -1,0 +1,118 @@
+// vormelind-solve: a designer's tool that searches a level for its shortest solutions. What it prints is a script.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "platform/ScreenSize.h"
+#include "solve/Search.h"
+#include "solve/Timing.h"
+
+namespace vormelind {
+namespace {
+
+constexpr int MIXES = 200;
+constexpr int MIXES_IN_THE_WHOLE_GAME = 16;
+
+void printMoves(Sandbox& sandbox, const Solution& solution) {
+  for (const std::string& line : describeTiming(sandbox, solution)) std::cout << "#   " << line << '\n';
+}
+
+void reportWaiting(Sandbox& sandbox) {
+  constexpr int FRAMES = 120 * FRAMES_PER_SECOND;
+  sandbox.restart();
+  sandbox.waitUntil(FRAMES);
+  std::cout << "# untouched: Brumo " << (sandbox.isDead() ? "DIES" : sandbox.isAtExit() ? "WINS" : "is still about")
+            << " after " << (sandbox.frame() - Level::INTRO_FRAMES) / FRAMES_PER_SECOND << " s of play"
+            << (sandbox.hasLostAPopsicle() ? ", and a popsicle is eaten\n" : "\n");
+}
+
+void reportGoal(Sandbox& sandbox, const char* goal, const std::optional<Solution>& way, const Search::Result& result) {
+  std::cout << "# " << goal << ": ";
+  if (way) {
+    std::cout << way->moves.size() << " swipes, and the search for fewer was exhaustive\n";
+    printMoves(sandbox, *way);
+  } else if (result.isComplete) {
+    std::cout << "no way at all, and the search was exhaustive\n";
+  } else {
+    std::cout << "more than " << result.swipesCovered << " swipes; the search was not exhaustive beyond that\n";
+  }
+}
+
+std::optional<Solution> findShortest(Sandbox& sandbox, const Search::Settings& settings) {
+  const Search::Result result = Search::run(sandbox, settings);
+  std::cout << "# tried swipes at " << result.moments << " moments, " << settings.timeStep << " frames apart\n";
+  reportGoal(sandbox, "exit", result.exit, result);
+  reportGoal(sandbox, "every popsicle", result.perfect, result);
+  if (result.escape) {
+    std::cout << "# A WALKER LEAVES THE GRID by frame " << result.escape->endFrame << '\n';
+    printMoves(sandbox, *result.escape);
+  }
+  return result.perfect;
+}
+
+// The draft will do if its timing can be eased. Otherwise it takes a search of its own.
+std::optional<Solution> findPlayable(Sandbox& sandbox, Search::Settings settings, std::optional<Solution> draft) {
+  if (draft && easeTiming(sandbox, *draft, MIXES)) return draft;
+  settings.firstFrame = FIRST_FRAME_FOR_A_PERSON;
+  settings.wantsExit = false;
+  settings.isForAPerson = true;
+  settings.accepts = [&](Solution& solution) { return easeTiming(sandbox, solution, MIXES); };
+  return Search::run(sandbox, settings).perfect;
+}
+
+struct Request {
+  ReplayOptions game{.level = 2};
+  Search::Settings search;
+  std::string draft;
+  std::string output;
+};
+
+std::optional<Solution> solve(const Request& request) {
+  Sandbox sandbox(request.game);
+  reportWaiting(sandbox);
+  std::optional<Solution> solution =
+      request.draft.empty() ? findShortest(sandbox, request.search) : Solution::fromScript(readLines(request.draft));
+  if (!solution || request.output.empty()) return solution;
+
+  solution = findPlayable(sandbox, request.search, solution);
+  if (!solution) throw std::runtime_error("found no solution that a person could play");
+  std::cout << "# for a person: " << solution->moves.size() << " swipes\n";
+  printMoves(sandbox, *solution);
+  return solution;
+}
+
+}  // namespace
+}  // namespace vormelind
+
+int main(int argc, char** argv) {
+  using namespace vormelind;
+  CLI::App app("Searches a level of Vormelind for the fewest swipes to its exit, and to its exit with every popsicle.");
+  app.option_defaults()->always_capture_default();
+  Request request;
+  std::string size = "960x640";
+  std::string layout;
+  app.add_option("--level", request.game.level, "The level, which sets the camera")->check(CLI::Range(1, LEVEL_COUNT));
+  app.add_option("--layout", layout, "A layout file to play in place of the level's own");
+  app.add_option("--size", size, "The device's screen")->type_name("WxH");
+  app.add_option("--step", request.search.timeStep, "The frames between two tries of a swipe")->check(CLI::Range(1, 60));
+  app.add_option("--swipes", request.search.mostSwipes, "Give up beyond this many swipes");
+  app.add_option("--moments", request.search.mostMoments, "Give up after trying swipes at this many moments");
+  auto* const output = app.add_option("--replay", request.output, "Also find a solution for a person, and write it here");
+  app.add_option("--draft", request.draft, "Begin that from this script, and skip the first search")->needs(output);
+  CLI11_PARSE(app, argc, argv);
+
+  return reportingErrors([&] {
+    request.game.size = parseScreenSize(size);
+    request.game.layout = layout.empty() ? loadLayout(request.game.level) : parseLayout(layout, readFile(layout));
+    std::optional<Solution> solution = solve(request);
+    if (!solution) return 1;
+    if (request.output.empty()) {
+      solution->endFrame += CHEERING_FRAMES;
+    } else {
+      const std::string fault = findFaultForAPerson(*solution, request.game, MIXES_IN_THE_WHOLE_GAME);
+      if (!fault.empty()) throw std::runtime_error("in the whole game " + fault);
+      writeFile(request.output, solution->script());
+    }
+    std::cout << solution->script();
+    return 0;
+  });
+}
