@@ -65,6 +65,9 @@ struct SharedSettings {
   int AdCounter = 0;         // Level ends and restarts since the last interstitial.
   bool AD_JUST_ONCE = true;  // The menu has yet to ask for its first cross-promotion.
 
+  bool connectJustOnceAtStart = true;  // The menu has yet to sign in to the game services by itself.
+  bool isGooglePlayConnected = false;  // A sign-in has succeeded.
+
   // From the level screen to the menu, when a chapter ends.
   bool ChapterCompleted = false;
   bool UnlockFirstTime = false;

@@ -1,15 +1,31 @@
-// The comic that opens a chapter.
+// The wordless comic that opens a chapter: five scenes that come and go, and then the chapter's first level.
 #pragma once
 
-#include "states/Game.h"
+#include <vector>
+
+#include "display/Image.h"
+#include "states/BackdropScreen.h"
 
 namespace vormelind {
 
-class IntroState : public Screen {
+class IntroState : public BackdropScreen {
  public:
+  enum Choice { LEVEL = 1 };
+
+  IntroState();
+
   std::string_view name() const override { return "IntroState"; }
-  void enterState(Game& game) override { game.enterIntroState(); }
-  void updateState(Game& game) override { game.updateIntroState(); }
+  void enterState(Game& game) override;
+  void updateState(Game& game) override;
+
+ private:
+  void initScenes();
+  void onClick(const Touch& touch);
+  bool isAlreadyOut() const { return choice != NO_CHOICE; }
+
+  std::vector<Image*> introScenes_;
+  int frame_ = 0;
+  Subscription touches_;
 };
 
 }  // namespace vormelind
