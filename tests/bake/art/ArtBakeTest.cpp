@@ -122,6 +122,7 @@ TEST(ArtBake, HoldsTheSourcesToTheCatalogue) {
   EXPECT_EQ(complaintAbout(still, "atlas A\n2x2 4 p"), "a.art:1: 'p' must have 4 frames");
   EXPECT_EQ(complaintAbout(still, "atlas A\n2x2 - q"), "a.art:1: 'p' is not in the catalogue");
   EXPECT_EQ(complaintAbout(still, "atlas A\n2x2 - p\nfree - {q,p}"), "list.txt:3: 'p' is listed twice");
+  EXPECT_EQ(complaintAbout(still, "atlas A\n2x2 - p\nfree - q"), "list.txt:3: 'q' is not drawn");
 }
 
 TEST(ArtBake, EveryTextureCanBeCutOutOfItsAtlasAgain) {

@@ -56,21 +56,6 @@ void check(const Picture& picture, const std::vector<CatalogueEntry>& catalogue)
   }
 }
 
-// A tinted, framed box for a picture that is not drawn yet.
-Bitmap standIn(const CatalogueEntry& entry, int frame) {
-  const bool logo = entry.atlas == "IntroSpriteSheet";
-  const bool digit = entry.name.starts_with("digit");
-  Bitmap box(entry.width ? entry.width : logo ? 260 : 24, entry.height ? entry.height : logo ? 100 : digit ? 12 : 24);
-  const Colour tint = std::hash<std::string>()(entry.name) | 0x606060;
-  for (int y = 0; y < box.height; ++y) {
-    for (int x = 0; x < box.width; ++x) {
-      const bool dark = x == 0 || y == 0 || x == box.width - 1 || y == box.height - 1 || x == y + 2 * frame;
-      box.at(x, y) = Pixel::of(dark ? tint >> 1 & 0x7F7F7F : tint);
-    }
-  }
-  return box;
-}
-
 }  // namespace
 
 std::vector<CatalogueEntry> parseCatalogue(const std::vector<SourceLine>& lines) {
@@ -100,9 +85,10 @@ std::map<std::string, std::vector<Texture>> paintCatalogue(const std::vector<Cat
   std::map<std::string, std::vector<Texture>> atlases;
   for (const CatalogueEntry& entry : catalogue) {
     const Picture* picture = studio.find(entry.name);
+    if (!picture) entry.line.fail("'" + entry.name + "' is not drawn");
     for (int frame = 0; frame < std::max(entry.frames, 1); ++frame) {
       atlases[entry.atlas].push_back(
-          {frameName(entry, frame), picture ? studio.paint(*picture, frame) : standIn(entry, frame)});
+          {frameName(entry, frame), studio.paint(*picture, frame)});
     }
   }
   return atlases;

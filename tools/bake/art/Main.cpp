@@ -1,6 +1,5 @@
 // vormelind-bake-art: turns the sources of the pictures into atlases, or into a contact sheet.
 #include <CLI/CLI.hpp>
-#include <iostream>
 
 #include "bake/art/Catalogue.h"
 #include "bake/art/ContactSheet.h"
@@ -47,20 +46,15 @@ int main(int argc, char** argv) {
       ->delimiter(',')
       ->transform([](const std::string& digits) { return "0x" + digits; });
 
-  CLI::App* missing = app.add_subcommand("missing", "List the catalogue's pictures that have no source");
   CLI11_PARSE(app, argc, argv);
 
   return reportingErrors([&] {
     Studio studio(parseFolder(sources));
-    const std::vector<CatalogueEntry> catalogue = parseCatalogue(readLines(sources / "catalogue.txt"));
     if (*atlases) {
-      writeAtlases(catalogue, studio, output);
+      writeAtlases(parseCatalogue(readLines(sources / "catalogue.txt")), studio, output);
       writeIcon(studio, output);
     }
     if (*sheet) writeFile(output, encodePng(contactSheet(studio, options)));
-    for (const CatalogueEntry& entry : catalogue) {
-      if (*missing && !studio.find(entry.name)) std::cout << entry.name << '\n';
-    }
     return 0;
   });
 }
