@@ -2,12 +2,9 @@
 
 #include <numbers>
 
-#include "interfaces/panels/BluePanel.h"
+#include "interfaces/panels/Banner.h"
 #include "interfaces/papercrafts/CardLayout.h"
 #include "platform/Assets.h"
-#include "services/StringsManager.h"
-#include "services/Utils.h"
-#include "utils/Utf8.h"
 
 namespace vormelind {
 namespace {
@@ -34,17 +31,10 @@ HudImage& addCentred(Container& parent, std::string_view picture, double y = 0) 
   return image;
 }
 
-TextField& addBanner(Container& card, std::string_view title) {
-  constexpr int MIN_WIDTH = 130;
-  constexpr int WIDTH_PER_CHARACTER = 8;
-  constexpr double HEIGHT = 16;
-  constexpr double TEXT_TOP = 4;
-  const double width = std::max(MIN_WIDTH, WIDTH_PER_CHARACTER * characterCount(title));
-  auto& banner = card.add<BluePanel>(width, HEIGHT);
-  banner.moveTo(-width / 2, BANNER_TOP);
-  auto& text = banner.add<TextField>(width, HEIGHT, title, SharedSettings::GetSmallFont(), HAlign::Centre, VAlign::Top);
-  text.y = TEXT_TOP;
-  return text;
+TextField& addBanner(Container& card, std::string_view titleKey) {
+  auto& banner = card.add<Banner>(titleKey);
+  banner.moveTo(-banner.WIDTH / 2, BANNER_TOP);
+  return banner.text;
 }
 
 }  // namespace
@@ -56,7 +46,7 @@ Papercraft::Papercraft(const PapercraftKind& kind, std::span<const Marker> paper
       groundShadowImage_(addCentred(paperContainer_, "baseShadow")),
       groundImage_(addCentred(paperContainer_, kind.plate)),
       papersManager_(paperContainer_, PapercraftScriptsManager(papercraftMap).papercraftImages),
-      chapterText_(addBanner(*this, StringsManager.Text(kind.titleKey))),
+      chapterText_(addBanner(*this, kind.titleKey)),
       questionMark_(addCentred(*this, "questionMarkLocked", QUESTION_MARK_Y)) {
   questionMark_.visible = false;
 }
