@@ -35,7 +35,7 @@ constexpr int WIDTH_PER_CHARACTER = 8;
 constexpr double COMPLETION_TEXT_Y = 6;
 constexpr double STEPS_PANEL_WIDTH = 55;
 constexpr Point STEPS_ICON{8, 5};
-constexpr Rect STEPS_TEXT{17, 0, 36, PANEL_HEIGHT};
+constexpr Rect STEPS_TEXT{17, 1, 36, PANEL_HEIGHT};
 
 // Puts a button in its place of the grid, which is counted row by row from 0.
 void place(DisplayObject& button, int index) {
@@ -113,14 +113,19 @@ void LevelSelectionState::initBluePanel(const DisplayObject& backButton) {
 
   const int percent = evaluatePercentage(firstLevelOf(chapter), lastLevelOf(chapter));
   const std::string completion = std::string(StringsManager.Text("completion")) + ' ' + std::to_string(percent) + '%';
-  auto& bluePanel = container_.add<BluePanel>(WIDTH_PER_CHARACTER * characterCount(completion), PANEL_HEIGHT);
-  bluePanel.moveTo(Utils.LogicalWidth() - backButton.x - bluePanel.WIDTH, backButton.y + PANEL_GAP);
+  // On the narrow screen a long text would push the step total onto the back button.
+  const double right = Utils.LogicalWidth() - backButton.x;
+  const double room = right - (backButton.x + backButton.width() + STEPS_PANEL_WIDTH + 2 * PANEL_GAP);
+  const double wanted = WIDTH_PER_CHARACTER * characterCount(completion);
+  auto& bluePanel = container_.add<BluePanel>(std::min(wanted, room), PANEL_HEIGHT);
+  bluePanel.moveTo(right - bluePanel.WIDTH, backButton.y + PANEL_GAP);
   bluePanel
       .add<TextField>(bluePanel.WIDTH, PANEL_HEIGHT - COMPLETION_TEXT_Y, completion, face, HAlign::Centre, VAlign::Top)
       .y = COMPLETION_TEXT_Y;
 
   const int steps = SaveManager.getStepsAmount(chapter);
   auto& stepsBluePanel = container_.add<BluePanel>(STEPS_PANEL_WIDTH, PANEL_HEIGHT);
+  stepsBluePanel.name = "stepsBluePanel";
   stepsBluePanel.moveTo(bluePanel.x - PANEL_GAP - STEPS_PANEL_WIDTH, bluePanel.y);
   stepsBluePanel.add<HudImage>("stepsSmallSprite", STEPS_ICON.x, STEPS_ICON.y);
   stepsBluePanel.add<TextField>(STEPS_TEXT.width, STEPS_TEXT.height, steps < 0 ? "-" : std::to_string(steps), face)

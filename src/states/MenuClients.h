@@ -15,7 +15,7 @@ class MenuClients {
 
   // Once a frame: signs in by itself, once in a run.
   void update();
-  // Whether a page of the game services covers the menu.
+  // Whether a page of the game services is up. It takes the menu's place.
   bool showsPage() const { return page_ != nullptr; }
 
   // Until a sign-in has succeeded, these two only ask for one.

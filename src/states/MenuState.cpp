@@ -63,6 +63,7 @@ void MenuState::enterState(Game& game) { game.enterMenuState(); }
 void MenuState::updateState(Game& game) {
   menuBackground_.update();
   clients_.update();
+  strip_.visible = hud_.visible = !clients_.showsPage();
   hud_.update(xPos_ > 0);
   updateCarousel();
   // A card sorts its papers in every update, so only the one in view is given any.

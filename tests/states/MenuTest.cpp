@@ -147,8 +147,10 @@ TEST(Menu, ThePagesShowTheRecordsUntilATapThatGoesNoFurther) {
   EXPECT_FALSE(findShown("RecordsPage")) << "the first press only signs in";
   press(visit, "scoresButton");
   EXPECT_THAT(shownPictures(), IsSupersetOf({"achievementBadge1Hidden", "achievementBadge2"}));
+  const Point optionsButton = middleOf("optionsButton");
   visit.wait(700);
-  press(visit, "optionsButton");
+  visit.tap(optionsButton);
+  visit.wait(1);
   EXPECT_FALSE(findShown("RecordsPage"));
 
   press(visit, "googleButton");

@@ -213,6 +213,7 @@ TEST(Screens, TextsFitInEveryLanguageOnBothShapes) {
     visit.tapMiddle();
     visit.arrive();
     expectReadable(visit.main.game);
+    EXPECT_FALSE(boundsOf("stepsBluePanel").intersects(boundsOf("back")));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "interfaces/panels/CreditsPanel.h"
 
+#include <utility>
+
 #include "BuildSettings.h"
 #include "display/TextField.h"
 #include "services/StringsManager.h"
@@ -89,7 +91,9 @@ void CreditsPanel::update() {
 void CreditsPanel::reset() { yPos_ = START_SHARE * bluePanel_.HEIGHT; }
 
 void CreditsPanel::initStrings() {
+  std::string_view above;
   for (const Line& line : LINES) {
+    if (std::exchange(above, line.text) == line.text) continue;  // Nobody is named twice for one role.
     const std::string_view text = line.style == Style::Heading ? StringsManager.Text(line.text) : line.text;
     creditsLayer_
         .add<TextField>(bluePanel_.WIDTH, LINE_FIELD_HEIGHT, text, faceOf(line.style), HAlign::Centre, VAlign::Top)

@@ -11,7 +11,6 @@
 namespace vormelind {
 namespace {
 
-constexpr double WASH_ALPHA = 0.8;
 constexpr double ENTRANCE_SECONDS = 0.25;
 constexpr double TITLE_Y = 2;
 constexpr double FRAME_Y = 23;
@@ -46,7 +45,7 @@ RecordsPage::RecordsPage(LocalGameServices::Page page, const LocalGameServices::
   const double screenWidth = Utils.LogicalWidth();
   name = "RecordsPage";
 
-  add<Quad>(screenWidth, SharedSettings::LOGICAL_HEIGHT, WHITE).alpha = WASH_ALPHA;
+  add<Quad>(screenWidth, SharedSettings::LOGICAL_HEIGHT, WHITE).alpha = 0;  // Only there to be touched.
   bluePanel_.moveTo((screenWidth - bluePanel_.WIDTH) / 2, FRAME_Y);
   addChild(bluePanel_);
   add<TextField>(screenWidth, FRAME_Y, StringsManager.Text(showsScores ? "leaderboards" : "achievements"),

@@ -9,7 +9,7 @@
 
 namespace vormelind {
 
-// Covers the whole screen, and takes every touch.
+// Takes every touch on the screen.
 class RecordsPage : public Container {
  public:
   // Fades in. A tap anywhere calls `onClose`, which may destroy the page.
