@@ -1,0 +1,26 @@
+// The recorded solutions of the game's levels.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "replay/Solution.h"
+#include "services/Utils.h"
+
+namespace vormelind {
+
+inline std::filesystem::path solutionFile(int level) {
+  return std::string(TESTS_DIR "/replays/level-") + (level < 10 ? "0" : "") + std::to_string(level) + ".replay";
+}
+
+inline Solution solutionOf(int level) { return Solution::fromScript(readLines(solutionFile(level))); }
+
+inline std::vector<int> solvedLevels() {
+  std::vector<int> levels;
+  for (int level = 1; level <= LEVEL_COUNT; ++level) {
+    if (std::filesystem::exists(solutionFile(level))) levels.push_back(level);
+  }
+  return levels;
+}
+
+}  // namespace vormelind
