@@ -56,6 +56,9 @@ class Replay {
   // The level in play. Throws std::runtime_error on any other screen.
   Level& level() const;
 
+  // Where the finger is, or was last.
+  Point finger() const { return finger_; }
+
   void wait(int frames);
   void down(Point point);
   void move(Point point);
