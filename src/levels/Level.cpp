@@ -197,7 +197,8 @@ void Level::playAllSprites() {
 
 void Level::addTo(Fingerprint& print) const {
   print.add(introFrames_, freezeFramesLeft_, Utils.PlayerPopsiclesDisplay, collisionsManager.DOOR_UNLOCKED);
-  print.add(std::hash<std::string_view>()({reinterpret_cast<const char*>(levelData.tiles().data()), levelData.tiles().size()}));
+  print.add(std::hash<std::string_view>()(
+      {reinterpret_cast<const char*>(levelData.tiles().data()), levelData.tiles().size()}));
   for (const auto& movement : movementsManager.movements) movement->addTo(print);
   print.addAll(blocksManager.blocks);
   print.addAll(itemsManager.items);

@@ -40,7 +40,8 @@ void sort(Pictures pictures, Order comesBefore) {
 void mingleBands(Pictures pictures) {
   for (std::size_t start = 0, end = 0; start < pictures.size() && pictures[start]->visible; start = end) {
     while (end < pictures.size() && pictures[end]->visible && pictures[end]->y == pictures[start]->y) ++end;
-    if (bandOf(pictures[start]) != bandOf(pictures[end - 1])) sort(pictures.subspan(start, end - start), isBehindByName);
+    if (bandOf(pictures[start]) != bandOf(pictures[end - 1]))
+      sort(pictures.subspan(start, end - start), isBehindByName);
   }
 }
 

@@ -19,9 +19,9 @@ class Game : public Container {
   Game(Stage& stage, const Device& device);
   ~Game() override;
 
-  bool fadingOut = true;           // The direction of the fade layer.
-  bool FADE_OUT_FLAG = false;      // The fade layer has covered the picture.
-  bool playMenuMusicFlag = false;  // The next menu or level screen is to start its music.
+  bool fadingOut = true;                // The direction of the fade layer.
+  bool FADE_OUT_FLAG = false;           // The fade layer has covered the picture.
+  bool playMenuMusicFlag = false;       // The next menu or level screen is to start its music.
   const Layout* trialLayout = nullptr;  // If set, it is played in place of every level's own.
 
   // One frame: the screen, the fade, the sound.

@@ -20,7 +20,9 @@ class Fingerprint {
   }
 
   // Takes in a quantity that changes by about `pace` in a frame.
-  void addRunning(double quantity, double pace = 1) { add(grain_ == 1 ? quantity : std::floor(quantity / (pace * grain_))); }
+  void addRunning(double quantity, double pace = 1) {
+    add(grain_ == 1 ? quantity : std::floor(quantity / (pace * grain_)));
+  }
 
   // Takes in things that can add themselves. Their order does not matter.
   void addAll(const auto& things) {

@@ -13,7 +13,8 @@ TEST(Hero, TurnsRightThenLeftThenBackAndTakesACrateForAWay) {
     Room room(filledIn(R"(
       #  ?  #
       ?  @> #
-      #  ?  #)", {expected.above, expected.behind, expected.below}));
+      #  ?  #)",
+                       {expected.above, expected.behind, expected.below}));
     room.wait(Level::INTRO_FRAMES);
     EXPECT_EQ(room.hero().DIRECTION, expected.turn) << expected.above << expected.below;
     EXPECT_EQ(room.hero().position(), cornerOf({1, 1}));
@@ -30,9 +31,9 @@ TEST(Hero, CrossesACellAsFastEitherWayAndCountsIt) {
     int update;
     Point position;
     int steps;
-  } moments[] = {{0, {32, 24}, 0},  {11, {48.5, 24}, 0},   {12, {50, 24}, 1},     {21, {63.5, 24}, 1},
-                 {22, {64, 24}, 1}, {23, {64, 25.125}, 1}, {43, {64, 47.625}, 2}, {44, {64, 48}, 2},
-                 {45, {64, 46.875}, 2}};
+  } moments[] = {{0, {32, 24}, 0},      {11, {48.5, 24}, 0}, {12, {50, 24}, 1},
+                 {21, {63.5, 24}, 1},   {22, {64, 24}, 1},   {23, {64, 25.125}, 1},
+                 {43, {64, 47.625}, 2}, {44, {64, 48}, 2},   {45, {64, 46.875}, 2}};
   for (const auto& expected : moments) {
     room.wait(Level::INTRO_FRAMES - 1 + expected.update - room.frame());
     EXPECT_EQ(room.hero().position(), expected.position) << expected.update;

@@ -58,9 +58,9 @@ TEST(Menagerie, OutlastsRandomSwipesAndPlaysThemTheSameTwice) {
     EXPECT_EQ(bout.prints, play(hand).prints) << hand;
     states.insert(bout.states.begin(), bout.states.end());
   }
-  EXPECT_THAT(states, testing::IsSupersetOf({"IS_JUMPING_STATE", "IS_EMERGING_STATE", "IS_WAKING_UP_STATE",
-                                             "IS_DIVE_OUT_STATE", "IS_BREATHING_STATE", "IS_STUCK_STATE",
-                                             "IS_GAME_OVER_STATE"}));
+  EXPECT_THAT(states,
+              testing::IsSupersetOf({"IS_JUMPING_STATE", "IS_EMERGING_STATE", "IS_WAKING_UP_STATE", "IS_DIVE_OUT_STATE",
+                                     "IS_BREATHING_STATE", "IS_STUCK_STATE", "IS_GAME_OVER_STATE"}));
 }
 
 // No finger here: a shaking camera does move the level under one, and so lets chance into a swipe.

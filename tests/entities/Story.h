@@ -12,7 +12,8 @@ namespace vormelind {
 inline std::string story(Room& room, const Entity& creature, int changes) {
   const auto stateName = [&] {
     const std::string_view name = creature.stateMachine.currentState.name();
-    return std::string(name.substr(StateNames::PREFIX.size(), name.rfind(StateNames::SUFFIX) - StateNames::PREFIX.size()));
+    return std::string(
+        name.substr(StateNames::PREFIX.size(), name.rfind(StateNames::SUFFIX) - StateNames::PREFIX.size()));
   };
   if (creature.is(Entity::IS_INTRO_STATE)) room.wait(Level::INTRO_FRAMES - room.frame());
   std::string told = stateName();

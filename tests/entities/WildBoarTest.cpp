@@ -31,7 +31,8 @@ TEST(WildBoar, JumpsOneCellInAnyDirectionRatherThanTurn) {
       #  #  I  #  #
       .  C  ?  *  .
       #  #  <  #  #
-      #  #  .  #  #)", {expected.boar}));
+      #  #  .  #  #)",
+                       {expected.boar}));
     EXPECT_EQ(story(room, room.enemy(), 1), "JUMPING 32, WALKING");
     EXPECT_NEAR(room.enemy().xPos, 64 + expected.flight.x, 1e-3);
     EXPECT_NEAR(room.enemy().yPos, 48 + expected.flight.y, 1e-3);

@@ -21,8 +21,11 @@ TEST(Layout, GivesRecordsInReadingOrderWithTheirNumbers) {
 
   EXPECT_EQ(layout.idea, "The idea.");
   EXPECT_EQ(wide.levelSize, (Size{128, 72}));
-  EXPECT_THAT(wide.levelBlocks, ElementsAre(FieldsAre(1, 0, 0, 0, 0), FieldsAre(13, 32, 0, 2, 0), FieldsAre(16, 64, 0, 1, 0), FieldsAre(17, 0, 24, 1, 0), FieldsAre(0, 32, 24, 0, 0)));
-  EXPECT_THAT(wide.levelCollisions, ElementsAre(FieldsAre(10, 32, 24, 0, 0), FieldsAre(9, 96, 24, 0, 0), FieldsAre(7, 64, 48, 0, 0), FieldsAre(5, 96, 48, 32, 24)));
+  EXPECT_THAT(wide.levelBlocks,
+              ElementsAre(FieldsAre(1, 0, 0, 0, 0), FieldsAre(13, 32, 0, 2, 0), FieldsAre(16, 64, 0, 1, 0),
+                          FieldsAre(17, 0, 24, 1, 0), FieldsAre(0, 32, 24, 0, 0)));
+  EXPECT_THAT(wide.levelCollisions, ElementsAre(FieldsAre(10, 32, 24, 0, 0), FieldsAre(9, 96, 24, 0, 0),
+                                                FieldsAre(7, 64, 48, 0, 0), FieldsAre(5, 96, 48, 32, 24)));
   EXPECT_THAT(wide.levelEnemies, ElementsAre(FieldsAre(1, 0, 48, LEFT, 0)));
   EXPECT_THAT(std::tie(wide.initialXPos, wide.initialYPos, wide.initialDirection), FieldsAre(32, 48, UP));
   EXPECT_EQ(wide.cameraArea, (Rect{16, 8, 256, 144}));
@@ -46,8 +49,8 @@ TEST(Layout, SaysWhereItsTextIsWrong) {
 }
 
 TEST(Layout, ReadsNumbersOutOfMarkerNames) {
-  const std::pair<const char*, int> cases[] = {{"a_3", 3},   {"a_2.7_9", 2}, {"a_-1.5", -1}, {"a", 0},
-                                               {"a__4", 0},  {"a_3x", 0},    {"a_1e99", 0},  {"a_nan", 0}};
+  const std::pair<const char*, int> cases[] = {{"a_3", 3},  {"a_2.7_9", 2}, {"a_-1.5", -1}, {"a", 0},
+                                               {"a__4", 0}, {"a_3x", 0},    {"a_1e99", 0},  {"a_nan", 0}};
   for (const auto& [name, number] : cases) EXPECT_EQ(getParam(name, 1), number) << name;
 }
 
@@ -67,7 +70,9 @@ TEST(LevelData, FindsTheLineThatAPointStandsFor) {
     .  .  .  .  .  .  .  >)");
   const LevelData& grid = room.level().levelData;
   for (int column = -1; column <= 8; ++column) {
-    EXPECT_EQ(grid.retrieveMovementArea({column * 32.0 + 5, 5}, ROW), (column < 3 ? Rect{64, 0, 32, 24} : Rect{128, 0, 64, 24})) << column;
+    EXPECT_EQ(grid.retrieveMovementArea({column * 32.0 + 5, 5}, ROW),
+              (column < 3 ? Rect{64, 0, 32, 24} : Rect{128, 0, 64, 24}))
+        << column;
   }
   EXPECT_FALSE(grid.retrieveMovementArea({0, 24}, ROW));
   EXPECT_FALSE(grid.retrieveMovementArea({64, 0}, COLUMN));

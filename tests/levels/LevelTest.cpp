@@ -85,7 +85,14 @@ TEST(DepthOrder, GoesByBandThenHeightThenName) {
   using Pictures = std::vector<std::pair<std::string, double>>;
   // From back to front.
   const Pictures cases[] = {
-      {{"bottom", 50}, {"bottom", 5}, {"z", 1}, {"block_64_8", 8}, {"block_128_8", 8}, {"a", 8}, {"top", 0}, {"top", 3}},
+      {{"bottom", 50},
+       {"bottom", 5},
+       {"z", 1},
+       {"block_64_8", 8},
+       {"block_128_8", 8},
+       {"a", 8},
+       {"top", 0},
+       {"top", 3}},
       {{"b", 1}, {"z", 8}, {"top", 8}, {"a", 8}, {"top", 9}},
   };
   for (const Pictures& expected : cases) {
@@ -148,8 +155,8 @@ TEST(TutorialHand, ShowsTheSwipeAgainAndAgainUntilThePlayerHasMadeOne) {
   const struct {
     int frame;
     double alpha, y;
-  } timeline[] = {{181, 0, 104}, {182, 0.4, 104}, {188, 1, 104}, {189, 1, 103.9}, {219, 1, 32}, {231, 1, 32},
-                  {232, 0.6, 32}, {238, 0, 32}, {389, 0, 104}, {390, 0.4, 104}, {396, 1, 104}};
+  } timeline[] = {{181, 0, 104},  {182, 0.4, 104}, {188, 1, 104}, {189, 1, 103.9}, {219, 1, 32}, {231, 1, 32},
+                  {232, 0.6, 32}, {238, 0, 32},    {389, 0, 104}, {390, 0.4, 104}, {396, 1, 104}};
   for (const auto& [frame, alpha, y] : timeline) {
     room.wait(frame - room.frame());
     EXPECT_DOUBLE_EQ(hand.alpha, alpha) << frame;

@@ -24,8 +24,13 @@ const GameSprite& spriteNamed(std::string_view name) {
 
 TEST(Stars, VanishWhenAllTouchAndThePairsAreEnoughToJoinThem) {
   const std::pair<const char*, bool> cases[] = {
-      {"# * . .", false}, {"# * * .", true}, {"# * * . *", false}, {"# * * . * *", false},
-      {"# * .\n# . *", false}, {"# * .\n# * *", true}, {"# * * . * *\n# * * . * *", true},
+      {"# * . .", false},
+      {"# * * .", true},
+      {"# * * . *", false},
+      {"# * * . * *", false},
+      {"# * .\n# . *", false},
+      {"# * .\n# * *", true},
+      {"# * * . * *\n# * * . * *", true},
   };
   for (const auto& [stars, vanish] : cases) {
     Room room(stars);

@@ -112,7 +112,8 @@ TEST(Sliding, OnlyAQuickLastStepThatIsLiftedPushesOneCellFurther) {
     double lastStep;
     bool isCancelled;
     const char* row;
-  } cases[] = {{2, false, "> I . . r <"}, {2.5, false, "> r I . . <"}, {-2.5, false, "> . . r I <"}, {9, true, "> I . . r <"}};
+  } cases[] = {
+      {2, false, "> I . . r <"}, {2.5, false, "> r I . . <"}, {-2.5, false, "> . . r I <"}, {9, true, "> I . . r <"}};
   for (const auto& [lastStep, isCancelled, row] : cases) {
     Room room(CROSS);
     room.move(grab(room, {2, 2}, ROW) + Point{lastStep, 0});
@@ -147,8 +148,8 @@ TEST(Sliding, ASnappingLineCanBeCaughtAndASettledOneStaysReservedUntilItsRailsFa
 
 TEST(Sliding, ARedCrossMarksTheFirstThingInTheWay) {
   const std::pair<std::string, std::vector<Cell>> cases[] = {
-      {"> I y> @> <", {{3, 1}}}, {"> T1 m> y> <", {{2, 1}}}, {"> I R1 D <", {{2, 1}}},
-      {"> BI + . <\n# + + # #", {{0, 2}}}, {"> . . . <", {}}, {"> I . . #", {}},
+      {"> I y> @> <", {{3, 1}}},           {"> T1 m> y> <", {{2, 1}}}, {"> I R1 D <", {{2, 1}}},
+      {"> BI + . <\n# + + # #", {{0, 2}}}, {"> . . . <", {}},          {"> I . . #", {}},
   };
   for (const auto& [rows, crosses] : cases) {
     Room room("# # # # #\n" + rows);
@@ -186,7 +187,8 @@ TEST(Teleports, WhatGoesInDarkensWhileItsGhostComesOutBrightening) {
     double slid;
     Colour ghost;
     Colour original;
-  } steps[] = {{3, 0x666666, WHITE}, {7, 0xAAAAAA, WHITE}, {11, 0xDDDDDD, WHITE}, {21, WHITE, 0xDDDDDD}, {29, WHITE, 0x666666}};
+  } steps[] = {
+      {3, 0x666666, WHITE}, {7, 0xAAAAAA, WHITE}, {11, 0xDDDDDD, WHITE}, {21, WHITE, 0xDDDDDD}, {29, WHITE, 0x666666}};
   double slid = 0;
   for (const auto& step : steps) {
     drag(room, finger, {(step.slid - std::exchange(slid, step.slid)) / 2, 0});

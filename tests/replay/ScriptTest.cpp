@@ -38,7 +38,8 @@ TEST(Script, SlidesLinesAndReportsTheLevel) {
   EXPECT_THAT(play("slide 2 0 left 1\nwait 20\nstate", room),
               testing::EndsWith(R"("level":22,"steps":0,"popsicles":0,"outcome":null,"grid":[[5,0,10,3],[0,0,0,1]],)"
                                 R"("hero":{"x":0.0,"y":24.0,"direction":1,"state":"IS_INTRO_STATE"},"enemies":[)"
-                                R"({"kind":"yellowSlime","x":32.0,"y":24.0,"direction":1,"state":"IS_INTRO_STATE"}]})" "\n"));
+                                R"({"kind":"yellowSlime","x":32.0,"y":24.0,"direction":1,"state":"IS_INTRO_STATE"}]})"
+                                "\n"));
   for (const char* line : {"slide 9 0 left 1", "slide 1 0 back 1", "slide 1 0 left 0"}) {
     EXPECT_THAT(play(line, room), StartsWith("script:1: ")) << line;
   }

@@ -126,10 +126,8 @@ TEST(Win, SendsWhatIsDueIfTheServicesAreThere) {
     bool available;
     std::vector<std::string> sent;
   } cases[] = {
-      {22, 40, true, {}},
-      {23, 40, true, {first}},
-      {47, 40, true, {first}},
-      {48, 41, true, {first, second, score(2, 190 + STEPS_TO_WIN)}},
+      {22, 40, true, {}},      {23, 40, true, {first}},
+      {47, 40, true, {first}}, {48, 41, true, {first, second, score(2, 190 + STEPS_TO_WIN)}},
       {48, 41, false, {}},
   };
   for (const auto& [collected, openUpTo, available, sent] : cases) {

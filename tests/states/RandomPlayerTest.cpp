@@ -38,7 +38,8 @@ class RandomPlayer : public Replay {
   bool reachesTheMenu() {
     for (int count = 0; count < 2000 && screen() != "MenuState"; ++count) {
       if (screen() != "LevelState") tap({1, 1});
-      for (const char* button : {"continueButton", "laterButton", "quitButton", "pauseButton", "noButton", "back", "backButton"}) {
+      for (const char* button :
+           {"continueButton", "laterButton", "quitButton", "pauseButton", "noButton", "back", "backButton"}) {
         const bool resumes = panel() == "PausePanel" && std::string_view(button) == "continueButton";
         if (!resumes && findShown(button)) press(*this, button);
       }
@@ -77,8 +78,9 @@ TEST(RandomPlayer, BreaksNothingAndCanAlwaysLeave) {
   for (int run = 0; run < runs && !HasFailure(); ++run) {
     const std::uint64_t seed = GTEST_FLAG_GET(random_seed) * 1'000'000ULL + run;
     SCOPED_TRACE(seed);
-    RandomPlayer player(
-        {.size = run % 2 == 0 ? ReplayOptions::WIDE : ReplayOptions::NARROW, .seed = seed, .level = run % (LEVEL_COUNT + 1)});
+    RandomPlayer player({.size = run % 2 == 0 ? ReplayOptions::WIDE : ReplayOptions::NARROW,
+                         .seed = seed,
+                         .level = run % (LEVEL_COUNT + 1)});
     while (player.frame() < FRAMES_A_RUN && !HasFailure()) {
       player.doSomething();
       if (player.screen() == "LevelState") expectTeleportsInPlace(player.level());

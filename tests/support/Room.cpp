@@ -63,7 +63,8 @@ std::string_view Room::symbolAt(Cell cell) const {
   }
   if (!isTeleport(tileAt(cell))) return isCollision(tileAt(cell)) ? "#" : ".";
   return symbolWhere([&](const MarkerKind& kind) {
-    return kind.family == MarkerKind::Family::Collision && tileOf(static_cast<CollisionKind>(kind.type)) == tileAt(cell);
+    return kind.family == MarkerKind::Family::Collision &&
+           tileOf(static_cast<CollisionKind>(kind.type)) == tileAt(cell);
   });
 }
 

@@ -31,7 +31,8 @@ class Room : public Replay {
   // The middle of a cell on the screen.
   Point middleOf(Cell cell) const { return cornerOf(cell) + HALF_TILE - level().camera.position(); }
 
-  // What stands in a line of the grid, in the legend's symbols: teleports, blocks and items, and # for what else is solid.
+  // What stands in a line of the grid, in the legend's symbols: teleports, blocks and items, and # for what else is
+  // solid.
   std::string row(int index) const { return line({0, index}, RIGHT); }
   std::string column(int index) const { return line({index, 0}, DOWN); }
   // How often that effect has been heard.

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
   app.add_option("--lang", options.language, "The device's language")->capture_default_str();
   app.add_option("--seed", options.seed, "The seed of the random source")->capture_default_str();
   app.add_option("--data", options.data, "The folder of the save file; without it nothing is written");
-  auto* const level = app.add_option("--level", options.level, "Begin in this level")->check(CLI::Range(1, LEVEL_COUNT));
+  auto* const level =
+      app.add_option("--level", options.level, "Begin in this level")->check(CLI::Range(1, LEVEL_COUNT));
   app.add_option("--layout", layout, "Play that level on this layout")->type_name("FILE")->needs(level);
   app.add_option("SCRIPT", script, "The script's file, or - for standard input")->required();
   CLI11_PARSE(app, argc, argv);

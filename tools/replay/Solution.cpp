@@ -86,8 +86,8 @@ std::string findFaultForAPerson(const Solution& solution, ReplayOptions options,
       ++options.seed;
       const std::string fault = findFault(play, options);
       if (fault.empty()) continue;
-      return fault + ", at a width of " + std::to_string(size.width) + " with the seed " + std::to_string(options.seed) +
-             ", when it is played so:\n" + play.script();
+      return fault + ", at a width of " + std::to_string(size.width) + " with the seed " +
+             std::to_string(options.seed) + ", when it is played so:\n" + play.script();
     }
   }
   return {};

@@ -20,7 +20,10 @@ void reportWaiting(Sandbox& sandbox) {
   constexpr int FRAMES = 120 * FRAMES_PER_SECOND;
   sandbox.restart();
   sandbox.waitUntil(FRAMES);
-  std::cout << "# untouched: Brumo " << (sandbox.isDead() ? "DIES" : sandbox.isAtExit() ? "WINS" : "is still about")
+  std::cout << "# untouched: Brumo "
+            << (sandbox.isDead()     ? "DIES"
+                : sandbox.isAtExit() ? "WINS"
+                                     : "is still about")
             << " after " << (sandbox.frame() - Level::INTRO_FRAMES) / FRAMES_PER_SECOND << " s of play"
             << (sandbox.hasLostAPopsicle() ? ", and a popsicle is eaten\n" : "\n");
 }
@@ -93,10 +96,12 @@ int main(int argc, char** argv) {
   app.add_option("--level", request.game.level, "The level, which sets the camera")->check(CLI::Range(1, LEVEL_COUNT));
   app.add_option("--layout", layout, "A layout file to play in place of the level's own");
   app.add_option("--size", size, "The device's screen")->type_name("WxH");
-  app.add_option("--step", request.search.timeStep, "The frames between two tries of a swipe")->check(CLI::Range(1, 60));
+  app.add_option("--step", request.search.timeStep, "The frames between two tries of a swipe")
+      ->check(CLI::Range(1, 60));
   app.add_option("--swipes", request.search.mostSwipes, "Give up beyond this many swipes");
   app.add_option("--moments", request.search.mostMoments, "Give up after trying swipes at this many moments");
-  auto* const output = app.add_option("--replay", request.output, "Also find a solution for a person, and write it here");
+  auto* const output =
+      app.add_option("--replay", request.output, "Also find a solution for a person, and write it here");
   app.add_option("--draft", request.draft, "Begin that from this script, and skip the first search")->needs(output);
   CLI11_PARSE(app, argc, argv);
 

@@ -16,7 +16,8 @@ class LivingRockEnemy final : public Enemy {
   void addTo(Fingerprint& print) const override;
 
  private:
-  static constexpr Shadow BLOCK_SHADOW{{"background_block_shadow_tile1", "background_block_shadow_tile2", "background_block_shadow_tile3"}, {0, 4}};
+  static constexpr Shadow BLOCK_SHADOW{
+      {"background_block_shadow_tile1", "background_block_shadow_tile2", "background_block_shadow_tile3"}, {0, 4}};
 
   void stateStep() override;
   bool isDangerous() const override { return false; }

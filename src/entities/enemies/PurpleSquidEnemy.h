@@ -23,7 +23,8 @@ class PurpleSquidEnemy final : public Enemy {
   void addTo(Fingerprint& print) const override;
 
  private:
-  static constexpr Shadow GLACIER_SHADOW{{"entityRoundShadow3", "entityRoundShadow3", "entityRoundShadow3"}, ROUND_SHADOW.offset};
+  static constexpr Shadow GLACIER_SHADOW{{"entityRoundShadow3", "entityRoundShadow3", "entityRoundShadow3"},
+                                         ROUND_SHADOW.offset};
 
   void stateStep() override;
   bool isDangerous() const override { return !isDiving(); }

@@ -19,8 +19,8 @@ class WildBoarEnemy final : public Enemy {
 
  private:
   struct Jump {
-    Point takeOff;  // Where its top left was.
-    Point landing;  // Two cells on from where its centre was.
+    Point takeOff;     // Where its top left was.
+    Point landing;     // Two cells on from where its centre was.
     Point fulcrum;     // The centre of the cell that it jumps over.
     double angle = 0;  // About the fulcrum, in radians.
     double start = 0;  // The angle at take-off.

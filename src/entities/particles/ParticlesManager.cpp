@@ -84,9 +84,9 @@ void ParticlesManager::popsicleSparkles(std::string_view colour, double x, doubl
   for (int index = 0; index < SPARKLE_COUNT; ++index) {
     const bool isBig = index % 2 == 0;
     const double angle = index * 2 * pi / SPARKLE_COUNT;
-    const Particle& sparkle =
-        pushStill(isBig ? Kind::BigSparkle : Kind::SmallSparkle, std::string(colour) + (isBig ? "Sparkle1" : "Sparkle2"),
-                  {{x, y}, Point{std::sin(angle), std::cos(angle)} * SPARKLE_SPEED, SPARKLE_FRICTION});
+    const Particle& sparkle = pushStill(
+        isBig ? Kind::BigSparkle : Kind::SmallSparkle, std::string(colour) + (isBig ? "Sparkle1" : "Sparkle2"),
+        {{x, y}, Point{std::sin(angle), std::cos(angle)} * SPARKLE_SPEED, SPARKLE_FRICTION});
     sparkle.picture().centrePivot();
   }
 }

@@ -35,7 +35,8 @@ Point placeOf(std::size_t index, std::size_t count) {
 LevelCompletePanel::LevelCompletePanel()
     : LevelPanel("LevelCompletePanel", "level_complete", Layout::withRow()),
       textContainer_(bluePanel_.WIDTH / 2),
-      newRecordText_(textContainer_.addFootnote(StringsManager.Text("new_record"), bluePanel_.WIDTH * NEW_RECORD_WIDTH)) {
+      newRecordText_(
+          textContainer_.addFootnote(StringsManager.Text("new_record"), bluePanel_.WIDTH * NEW_RECORD_WIDTH)) {
   initButtons();
   divideFrame(0.5);
   textContainer_.x = bluePanel_.WIDTH * 3 / 4;

@@ -45,7 +45,8 @@ PapercraftScriptsManager::PapercraftScriptsManager(std::span<const Marker> marke
     if (!kind) continue;
     const double level = getParam(marker.name, kind->hasPhase ? 1 : 2);
     const double startingPicture = kind->hasPhase ? getParam(marker.name, 2) : 0;
-    papercraftImages.push_back({static_cast<int>(kind - PAPER_KINDS.data()), marker.x, marker.y, level, startingPicture});
+    papercraftImages.push_back(
+        {static_cast<int>(kind - PAPER_KINDS.data()), marker.x, marker.y, level, startingPicture});
   }
 }
 

@@ -145,8 +145,7 @@ class Parser {
 }  // namespace
 
 void Layout::fail(Cell cell, std::string_view what) const {
-  rowLines[cell.row].fail(
-      ("cell " + std::to_string(cell.column) + "," + std::to_string(cell.row) + ": ").append(what));
+  rowLines[cell.row].fail(("cell " + std::to_string(cell.column) + "," + std::to_string(cell.row) + ": ").append(what));
 }
 
 Layout parseLayout(std::string_view file, std::string_view text) { return Parser().parse(file, text); }

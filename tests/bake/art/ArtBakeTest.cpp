@@ -77,8 +77,10 @@ TEST(ArtBake, PaintsWhatTheSourceSays) {
       {"twice down=2: fill box(1, 0, 1, 1), b", ".b.. .... .b.. ...."},
   };
   for (const Case& test : cases) {
-    Studio studio = studioOf("def twice(across=0, down=1) { contents; at across, down: contents }\n"
-                             "picture \"p\", 4, 4 {\n" + test.body + "\n}");
+    Studio studio = studioOf(
+        "def twice(across=0, down=1) { contents; at across, down: contents }\n"
+        "picture \"p\", 4, 4 {\n" +
+        test.body + "\n}");
     EXPECT_EQ(letters(studio.paint(*studio.find("p"), 0)), test.rows) << test.body;
   }
 }

@@ -35,7 +35,8 @@ Recording readOgg(const fs::path& path) {
   Recording recording(ov_info(&file, -1)->channels);
   float** decoded = nullptr;
   for (long count = 0; (count = ov_read_float(&file, &decoded, SAMPLE_RATE, nullptr)) > 0;) {
-    for (size_t i = 0; i < recording.size(); ++i) recording[i].insert(recording[i].end(), decoded[i], decoded[i] + count);
+    for (size_t i = 0; i < recording.size(); ++i)
+      recording[i].insert(recording[i].end(), decoded[i], decoded[i] + count);
   }
   ov_clear(&file);
   return recording;

@@ -87,8 +87,7 @@ std::map<std::string, std::vector<Texture>> paintCatalogue(const std::vector<Cat
     const Picture* picture = studio.find(entry.name);
     if (!picture) entry.line.fail("'" + entry.name + "' is not drawn");
     for (int frame = 0; frame < std::max(entry.frames, 1); ++frame) {
-      atlases[entry.atlas].push_back(
-          {frameName(entry, frame), studio.paint(*picture, frame)});
+      atlases[entry.atlas].push_back({frameName(entry, frame), studio.paint(*picture, frame)});
     }
   }
   return atlases;

@@ -207,8 +207,8 @@ class Checker {
 
   void checkWalker(const Piece& walker) const {
     const Cells reach = explore(walker.cell, [&](Cell cell) { return movesOf(walker, cell); });
-    const bool writesTiles =
-        walker.is(EnemyKind::BlueLivingRock) || walker.is(EnemyKind::BrownLivingRock) || walker.is(EnemyKind::IceLizard);
+    const bool writesTiles = walker.is(EnemyKind::BlueLivingRock) || walker.is(EnemyKind::BrownLivingRock) ||
+                             walker.is(EnemyKind::IceLizard);
     for (const Cell door : cellsOf(BlockKind::DoorBlock)) {
       if (writesTiles && has(reach, door)) layout_.fail(walker.cell, "this one can reach the door at " + nameOf(door));
     }
