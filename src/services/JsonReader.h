@@ -12,8 +12,8 @@ namespace vormelind {
 class JsonReader {
  public:
   struct Range {
-    int least = 0;
-    int most = 0;
+    int least;
+    int most;
   };
 
   // A file that holds no object is set aside, and reads as an empty one. If it cannot be moved, `storage` is cut off
