@@ -32,12 +32,17 @@ Level1::Level1(const Layout& levelMap)
 
 void Level1::update() {
   Level::update();
-  stepHand();
-  if (phase_ != Phase::Dismissed && !movementsManager.movements.empty()) {
+  if (phase_ == Phase::Dismissed) {
+    fadeTo(0);
+  } else if (movementsManager.movements.empty()) {
+    stepHand();
+  } else {
+    // The hand takes its last step from a fresh count, then stands and fades from the frame after next.
+    fadeCounter_ = 0;
+    stepHand();
     enter(Phase::Dismissed);
-    fadeCounter_ = 1;  // This frame counts twice.
+    fadeCounter_ = 1;
   }
-  if (phase_ == Phase::Dismissed) fadeTo(0);
   handImage_.visible = handImage_.alpha > 0;
 }
 

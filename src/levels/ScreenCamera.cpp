@@ -10,6 +10,7 @@ namespace {
 
 constexpr int FULL_POWER_STEPS = 11;
 constexpr double LEAST_POWER = 0.1;
+constexpr double VERTICAL_SHARE = 0.75;  // The swing up and down is this share of the swing sideways.
 
 // Where a view is smaller than the screen, its start wins until Brumo has passed it.
 double keepInView(double position, double screen, double viewStart, double viewEnd) {
@@ -41,7 +42,7 @@ void ScreenCamera::update() {
 
   stepShake();
   xPos += roundHalfUp(std::sin(shakePhase_.x) * shakePower_);
-  yPos += roundHalfUp(std::sin(shakePhase_.y) * shakePower_ * (TILE_HEIGHT / TILE_WIDTH));
+  yPos += roundHalfUp(std::sin(shakePhase_.y) * shakePower_ * VERTICAL_SHARE);
 }
 
 void ScreenCamera::shake(double power) {

@@ -168,5 +168,26 @@ TEST(TutorialHand, ShowsTheSwipeAgainAndAgainUntilThePlayerHasMadeOne) {
   for (int frame = 0; frame < 500; ++frame, room.wait(1)) ASSERT_FALSE(hand.visible);
 }
 
+TEST(TutorialHand, StopsWhereItIsWhenTheFirstSlideBeginsAndFadesInThreeSteps) {
+  Room room(CORRIDOR, {.level = 1});
+  const Image& hand = dynamic_cast<Level1&>(room.level()).handImage();
+  room.wait(194 - room.frame());  // Rising at full alpha.
+  const double y = hand.y;
+  room.down(room.middleOf({2, 3}));
+  room.move(room.finger() + Point{8, 0});
+  room.wait(1);
+  ASSERT_EQ(room.level().movementsManager.movements.size(), 1U);
+  EXPECT_LT(hand.y, y);  // It has moved once more in the frame of the slide.
+
+  const double stoppedAt = hand.y;
+  const double alphas[] = {1, 0.6, 0.6, 0.6, 0.2, 0.2, 0.2, 0};
+  for (const double alpha : alphas) {
+    room.wait(1);
+    EXPECT_NEAR(hand.alpha, alpha, 1e-9) << room.frame();
+    EXPECT_EQ(hand.y, stoppedAt);
+  }
+  EXPECT_FALSE(hand.visible);
+}
+
 }  // namespace
 }  // namespace vormelind

@@ -107,6 +107,21 @@ TEST(Sliding, TheLineFollowsTheFingerWithDampingAndIsSolidMeanwhile) {
   EXPECT_EQ(room.tileAt({4, 2}), Tile::Solid);
 }
 
+// The finger is read on the screen, where it stays while the level shakes under it.
+TEST(Sliding, AShakeNeitherStartsNorMovesASlide) {
+  Room room(CROSS);
+  room.down(room.middleOf({2, 2}));
+  room.level().camera.shake();
+  room.wait(20);
+  EXPECT_TRUE(movementsOf(room).empty());
+  room.up();
+
+  grab(room, {2, 2}, ROW);
+  room.level().camera.shake();
+  room.wait(20);
+  EXPECT_EQ(movementsOf(room)[0]->origin().x, 32);
+}
+
 TEST(Sliding, OnlyAQuickLastStepThatIsLiftedPushesOneCellFurther) {
   const struct {
     double lastStep;

@@ -45,10 +45,16 @@ const Texture& shadowOf(const SceneryBlock::Art& art) {
   return art.shadow == CHAPTER_SHADOW ? Block::chapterShadow() : fieldTexture(art.shadow);
 }
 
+// Only the icicle has a second look.
+const SceneryBlock::Art& artOf(BlockKind kind, int look) {
+  const SceneryBlock::Art* const first = std::ranges::find(SCENERY, kind, &SceneryBlock::Art::kind);
+  return kind == IcicleBlock && look > 0 ? first[1] : *first;
+}
+
 }  // namespace
 
 SceneryBlock::SceneryBlock(Level& level, BlockKind blockKind, Point corner, int look)
-    : SceneryBlock(level, std::ranges::find(SCENERY, blockKind, &Art::kind)[look], corner) {}
+    : SceneryBlock(level, artOf(blockKind, look), corner) {}
 
 SceneryBlock::SceneryBlock(Level& level, const Art& art, Point corner)
     : Block(level, art.kind, {corner.x, corner.y + art.yOffset}, shadowOf(art), art.shadowYShift),

@@ -9,7 +9,7 @@ class SceneryBlock : public Block {
  public:
   struct Art;
 
-  // `look` chooses among the pictures of a kind that has several, from 0.
+  // An icicle whose `look` is above 0 has the second of the two pictures.
   SceneryBlock(Level& level, BlockKind blockKind, Point corner, int look);
 
   bool isDraggable() const override { return false; }
