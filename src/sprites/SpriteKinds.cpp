@@ -118,11 +118,9 @@ constexpr Animation MOLE[] = {
     {"GameOver", Views::FrontOnly, once(perSecond(16))},
 };
 constexpr Animation SQUID[] = {
-    {"Walk", Views::Own, loop(perSecond(15))},
-    {"DiveIn", Views::Front, once(perSecond(12))},
-    {"DiveOut", Views::Front, once(perSecond(12))},
-    {"Walk", Views::FrontOnly, loop(perSecond(12))},  // Stuck.
-    {"GameOver", Views::FrontOnly, loop(perSecond(12)), "yellowSlime"},
+    {"Walk", Views::Own, loop(perSecond(15))},           {"DiveIn", Views::Front, once(perSecond(12))},
+    {"DiveOut", Views::Front, once(perSecond(12))},      {"Walk", Views::FrontOnly, loop(perSecond(12))},  // Stuck.
+    {"GameOver", Views::FrontOnly, loop(perSecond(12))},
 };
 constexpr Animation LIZARD[] = {
     {"Stand", Views::Own, loop(perSecond(8))},

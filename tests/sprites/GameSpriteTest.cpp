@@ -37,6 +37,26 @@ TEST_F(Sprites, EveryKindFindsItsPicturesAndShowsOneAtATime) {
   }
 }
 
+// One creature in another's pictures would turn into it before the player's eyes.
+TEST_F(Sprites, EveryCreatureShowsOnlyItsOwnPictures) {
+  for (int kind = static_cast<int>(HeroSprite); kind <= static_cast<int>(IceLizardEnemySprite); ++kind) {
+    const std::string creature{findCreatureArt(static_cast<SpriteKind>(kind))->creature};
+    GameSprite sprite(static_cast<SpriteKind>(kind));
+    for (int facing = 1; facing <= sprite.numChildren(); ++facing) {
+      sprite.holdAtFrame(facing);
+      for (int animation = 1; animation <= sprite.gfxHandle().numChildren(); ++animation) {
+        sprite.gfxHandle().holdAtFrame(animation);
+        GameAnimClip& clip = sprite.gfxHandleClip();
+        for (int frame = 1; frame <= clip.numFrames(); ++frame) {
+          clip.holdAtFrame(frame);
+          EXPECT_TRUE(clip.texture().name.starts_with(creature))
+              << clip.texture().name << " in " << creature << "'s facing " << facing << ", animation " << animation;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Sprites, AFacingShowsTheNearestAnimationThatItHasMirroredInPlace) {
   const struct {
     SpriteKind kind;
@@ -52,7 +72,7 @@ TEST_F(Sprites, AFacingShowsTheNearestAnimationThatItHasMirroredInPlace) {
       {HeroSprite, UP, 0, "heroStandAnimBack0000", false, {0, -6}},
       {MoleEnemySprite, LEFT, 1, "moleWalkAnimFront_a", false, {0, -3}},
       {PurpleSquidEnemySprite, LEFT, 5, "purpleSquidDiveOutAnimFront_a", false, {0, -4}},
-      {PurpleSquidEnemySprite, DOWN, 5, "yellowSlimeGameOverAnimFront_a", false, {0, -4}},
+      {PurpleSquidEnemySprite, DOWN, 5, "purpleSquidGameOverAnimFront_a", false, {0, -4}},
       {BlueLivingRockEnemySprite, RIGHT, 2, "livingBlueRockWakeUpAnimFront_a", true, {-8, -8}},
       {BrownLivingRockEnemySprite, RIGHT, 3, "livingBrownRockSleepAnimFront_a", false, {-8, -8}},
       {BrownLivingRockEnemySprite, LEFT, 4, "livingBrownRockSleepAnimFront_a", true, {-8, -8}},
@@ -90,6 +110,19 @@ TEST_F(Sprites, ClipsThatTimeThePlayKeepTheirLength) {
     int frames = 0;
     for (; !sprite.gfxHandleClip().isFinished() && frames < 100; ++frames) Scheduler.Advance();
     EXPECT_EQ(frames, expected.frames) << static_cast<int>(expected.kind) << ", " << expected.animation;
+  }
+}
+
+// It shudders for as long as its game over lasts, six frames to each half second.
+TEST_F(Sprites, TheSquidsDeathComesRoundEveryHalfSecond) {
+  const GameSprite squid(PurpleSquidEnemySprite);
+  squid.gfxHandle().holdAtFrame(5);
+  const GameAnimClip& clip = squid.gfxHandleClip();
+  for (int lap = 0; lap < 2; ++lap) {
+    for (int frame = 1; frame < FRAMES_PER_SECOND / 2; ++frame) Scheduler.Advance();
+    EXPECT_EQ(clip.frameIndex(), 5);
+    Scheduler.Advance();
+    EXPECT_EQ(clip.frameIndex(), 0);
   }
 }
 
