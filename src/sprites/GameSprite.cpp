@@ -14,7 +14,7 @@ constexpr double LONGEST_GLINT_PAUSE = 3;
 
 std::string prefixOf(const CreatureArt& art, const Animation& animation, Direction facing) {
   const bool showsFront = facing == DOWN || animation.views != Views::Own;
-  std::string prefix{animation.borrowedFrom.empty() ? art.creature : animation.borrowedFrom};
+  std::string prefix{art.creature};
   prefix.append(animation.name).append("Anim");
   return prefix.append(showsFront ? "Front" : facing == UP ? "Back" : "Side");
 }

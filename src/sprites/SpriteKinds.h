@@ -100,7 +100,6 @@ struct Animation {
   std::string_view name;
   Views views;
   Timing timing;
-  std::string_view borrowedFrom;  // If the pictures are another creature's.
 };
 
 // A sprite whose children are facings.
