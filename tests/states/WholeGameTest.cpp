@@ -52,7 +52,7 @@ class Player {
       tapThrough("IntroState", /*waitsOutFade=*/false);
     } else {
       expectScreen("LevelSelectionState");
-      leaveBy(std::to_string((level - 1) % LEVELS_PER_CHAPTER), "LevelSelectionState");
+      enterLevelBy(std::to_string((level - 1) % LEVELS_PER_CHAPTER));
     }
   }
 
@@ -127,10 +127,9 @@ class Player {
     if (waitsOutFade) waitOutFade();
   }
 
-  void leaveBy(std::string_view button, std::string_view screen) {
+  void enterLevelBy(std::string_view button) {
     press(*game_, button);
     waitForScreen("LevelState");
-    if (game_->screen() == screen) fail("the button " + std::string(button) + " leads nowhere");
   }
 
   // Until the panel takes presses.
