@@ -38,10 +38,16 @@ void spoil(std::string& bytes, RandomSource& random) {
                                            "{}",
                                            "[[7],{\"\":[]}]"};
   const auto below = [&](std::size_t count) { return static_cast<std::size_t>(random.Below(static_cast<int>(count))); };
+  // Most of the file is lists, so half of the changes aim at what follows a key, each key as often as another.
+  std::vector<std::size_t> marks;
+  const char* const aims = random.Below(2) == 0 ? ":" : "[,";
+  for (std::size_t mark = bytes.find_first_of(aims); mark != std::string::npos;
+       mark = bytes.find_first_of(aims, mark + 1)) {
+    marks.push_back(mark);
+  }
   const std::size_t place = below(bytes.size());
-  // Most of the file is lists, so half of the changes aim at what follows a key.
-  const std::size_t before = bytes.find_first_of(random.Below(2) == 0 ? ":" : "[,", place);
-  if (before != std::string::npos && random.Below(4) != 0) {
+  if (!marks.empty() && random.Below(4) != 0) {
+    const std::size_t before = marks[below(marks.size())];
     const bool isList = bytes[before + 1] == '[';
     const std::size_t after = isList ? bytes.find(']', before) + 1 : bytes.find_first_of(",]}", before + 1);
     bytes.replace(before + 1, after - before - 1, ODDITIES[below(std::size(ODDITIES))]);
