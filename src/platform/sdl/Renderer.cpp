@@ -51,11 +51,12 @@ void Renderer::draw(const Viewport& viewport, double zoom) {
   SDL_GetRendererOutputSize(&target_, &output.width, &output.height);
   const SDL_Rect picture{viewport.left, viewport.top, viewport.size().width, viewport.size().height};
   drawCalls_ = 0;
+  isMended_ = false;
   if (!keepsPicture_) return paintWhole(picture, output);
 
   // Painting into the kept picture costs a copy of the whole more, which pays only when little changes. A picture
   // that changes much is painted straight into the target, and the kept one is filled again once changes are small.
-  findPatches(toScreen, picture);
+  findPatches(toScreen, picture, viewport.scale * zoom);
   long changed = 0;
   for (const SDL_Rect& patch : patches_) changed += static_cast<long>(patch.w) * patch.h;
   const bool isSmallChange = changed <= static_cast<long>(picture.w) * picture.h / 2;
@@ -76,6 +77,7 @@ void Renderer::draw(const Viewport& viewport, double zoom) {
   SDL_SetRenderTarget(&target_, kept_.get());
   if (isKeptUsable) {
     for (const SDL_Rect& patch : patches_) paintPatch(patch);
+    isMended_ = true;
   } else {
     paintWhole(picture, output);
     keptToScreen_ = toScreen;
@@ -216,15 +218,22 @@ bool Renderer::cutAway(const Rect& hidden) {
 }
 
 // The parts of the picture where the quads differ from those of the last frame, in as few patches as are allowed.
-void Renderer::findPatches(const Transform& toScreen, const SDL_Rect& picture) {
+void Renderer::findPatches(const Transform& toScreen, const SDL_Rect& picture, double logicalPixel) {
   patches_.clear();
+  // A patch runs along the edges of the logical pixels where they lie on whole pixels, for a renderer that copies
+  // an upright picture cut by the patch as if it began there.
+  const int grid = isWhole(logicalPixel) ? static_cast<int>(logicalPixel) : 1;
+  const auto onGrid = [&](double position, int origin, bool isLater) {
+    const double lines = (position - origin) / grid;
+    return origin + grid * static_cast<int>(isLater ? std::ceil(lines) : std::floor(lines));
+  };
   const auto addChange = [&](const DrawQuad& quad) {
     // A pixel either way, for the rounding of the edges to whole pixels.
     const Rect bounds = (toScreen * quad.transform).bounds(quad.source);
-    const int left = std::max(static_cast<int>(std::floor(bounds.x)) - 1, picture.x);
-    const int top = std::max(static_cast<int>(std::floor(bounds.y)) - 1, picture.y);
-    const int right = std::min(static_cast<int>(std::ceil(bounds.right())) + 1, picture.x + picture.w);
-    const int bottom = std::min(static_cast<int>(std::ceil(bounds.bottom())) + 1, picture.y + picture.h);
+    const int left = std::max(onGrid(bounds.x - 1, picture.x, false), picture.x);
+    const int top = std::max(onGrid(bounds.y - 1, picture.y, false), picture.y);
+    const int right = std::min(onGrid(bounds.right() + 1, picture.x, true), picture.x + picture.w);
+    const int bottom = std::min(onGrid(bounds.bottom() + 1, picture.y, true), picture.y + picture.h);
     if (left < right && top < bottom) patches_.push_back({left, top, right - left, bottom - top});
   };
   const auto isSame = [&](std::size_t former, std::size_t index) {

@@ -23,6 +23,8 @@ class Renderer {
   void draw(const Viewport& viewport, double zoom);
   // How many times the last `draw` asked the graphics card to paint.
   int drawCalls() const { return drawCalls_; }
+  // How many parts of the kept picture the last `draw` painted anew; none if it painted the whole.
+  std::size_t patches() const { return isMended_ ? patches_.size() : 0; }
 
  private:
   // Each patch costs three calls, and copying the kept picture one more.
@@ -48,7 +50,7 @@ class Renderer {
   static Laid lay(const DrawQuad& quad, const Transform& toScreen, const TexturePage::Placement& onPage);
   void addTriangles(std::size_t index);
   bool cutAway(const Rect& hidden);
-  void findPatches(const Transform& toScreen, const SDL_Rect& picture);
+  void findPatches(const Transform& toScreen, const SDL_Rect& picture, double logicalPixel);
   void paintWhole(const SDL_Rect& picture, Size output);
   void paintPatch(const SDL_Rect& patch);
   void paintTriangles();
@@ -75,6 +77,7 @@ class Renderer {
   std::optional<Transform> keptToScreen_;  // How the kept picture was laid out; nothing while it holds none.
   std::vector<SDL_Rect> patches_;          // The parts of the kept picture to paint anew.
   bool wasSmallChange_ = false;
+  bool isMended_ = false;
 };
 
 }  // namespace vormelind
