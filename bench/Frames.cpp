@@ -1,11 +1,13 @@
 // What a frame costs, in the busiest level and in the menu.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
 #include "display/Scheduler.h"
 #include "levels/Level.h"
+#include "platform/sdl/Renderer.h"
 #include "replay/Replay.h"
 #include "states/MenuState.h"
 
@@ -40,22 +42,30 @@ int busiestLevel() {
   return busiest;
 }
 
+// Plays the first frames of a level, or of the menu if the replay began at none.
+void begin(Replay& replay) {
+  if (replay.main.game.currentState().name() != "LevelState") replay.main.game.changeState<MenuState>();
+  replay.speaker.effects.reserve(FRAMES_A_RUN);
+  replay.wait(Level::INTRO_FRAMES);
+}
+
 void measureFrames(benchmark::State& state, int level, bool isDrawn) {
   std::size_t allocated = 0;
+  std::size_t mostInAFrame = 0;
   DrawList quads;
   while (state.KeepRunningBatch(FRAMES_A_RUN)) {
     state.PauseTiming();
     {
       Replay replay({.level = level});
-      if (level == 0) replay.main.game.changeState<MenuState>();
-      replay.speaker.effects.reserve(FRAMES_A_RUN);
-      replay.wait(Level::INTRO_FRAMES);
+      begin(replay);
       replay.main.stage.render(quads);
       const std::size_t before = allocations;
       state.ResumeTiming();
       for (int frame = 0; frame < FRAMES_A_RUN; ++frame) {
+        const std::size_t frameBefore = allocations;
         replay.wait(1);
         if (isDrawn) replay.main.stage.render(quads);
+        mostInAFrame = std::max(mostInAFrame, allocations - frameBefore);
       }
       state.PauseTiming();
       allocated += allocations - before;
@@ -64,14 +74,48 @@ void measureFrames(benchmark::State& state, int level, bool isDrawn) {
   }
   const auto frames = static_cast<double>(state.iterations());
   state.counters["allocations"] = static_cast<double>(allocated) / frames;
+  state.counters["most allocations"] = static_cast<double>(mostInAFrame);
   state.counters["quads"] = static_cast<double>(quads.size());
   state.counters["seconds of play"] = {frames / FRAMES_PER_SECOND, benchmark::Counter::kIsRate};
+}
+
+// The window's renderer, run in software on a picture of the wide screen: how many calls each frame makes.
+void measureDrawing(benchmark::State& state, int level) {
+  Bitmap picture(ReplayOptions::WIDE.width, ReplayOptions::WIDE.height);
+  const auto surface = surfaceOf(picture);
+  const SdlPointer<SDL_Renderer, SDL_DestroyRenderer> target(
+      require(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw in software"));
+  int mostCalls = 0;
+  std::size_t mended = 0;
+  while (state.KeepRunningBatch(FRAMES_A_RUN)) {
+    state.PauseTiming();
+    {
+      Replay replay({.level = level});
+      begin(replay);
+      Renderer renderer(*target, true);
+      state.ResumeTiming();
+      for (int frame = 0; frame < FRAMES_A_RUN; ++frame) {
+        replay.wait(1);
+        if (!renderer.capture(replay.main.stage)) continue;
+        renderer.draw(replay.main.viewport, 1);
+        SDL_RenderFlush(target.get());
+        mostCalls = std::max(mostCalls, renderer.drawCalls());
+        mended += renderer.patches() > 0;
+      }
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  state.counters["most draw calls"] = mostCalls;
+  state.counters["mended"] = {static_cast<double>(mended) / static_cast<double>(state.iterations())};
 }
 
 void levelUpdate(benchmark::State& state) { measureFrames(state, busiestLevel(), false); }
 void levelUpdateAndQuads(benchmark::State& state) { measureFrames(state, busiestLevel(), true); }
 void menuUpdate(benchmark::State& state) { measureFrames(state, 0, false); }
 void menuUpdateAndQuads(benchmark::State& state) { measureFrames(state, 0, true); }
+void levelDrawing(benchmark::State& state) { measureDrawing(state, busiestLevel()); }
+void menuDrawing(benchmark::State& state) { measureDrawing(state, 0); }
 
 void levelBuilding(benchmark::State& state) {
   const Replay replay;
@@ -86,6 +130,8 @@ BENCHMARK(levelUpdateAndQuads)->MinTime(0.1);
 BENCHMARK(levelBuilding);
 BENCHMARK(menuUpdate)->MinTime(0.02);
 BENCHMARK(menuUpdateAndQuads)->MinTime(0.02);
+BENCHMARK(levelDrawing)->MinTime(0.02);
+BENCHMARK(menuDrawing)->MinTime(0.02);
 
 }  // namespace
 }  // namespace vormelind

@@ -62,6 +62,7 @@ Level::Level(const Layout& levelMap)
 
   for (const auto& block : blocksManager.blocks) block->markGrid();
   collisionsManager.postInit();
+  movementsManager.makeRoom();
 
   soundHud.showPause();
   soundHud.enablePause();

@@ -8,6 +8,7 @@ PapersManager::PapersManager(Container& container, std::span<const GenericScript
     container_.addChild(paper.image);
     if (paper.shadowImage) container_.addChildAt(*paper.shadowImage, 0);
   }
+  farToNear_.reserve(papers_.size());
 }
 
 void PapersManager::update(double angle) {
@@ -19,11 +20,15 @@ void PapersManager::update(double angle) {
 }
 
 void PapersManager::sortPapers() {
-  std::vector<Paper*> farToNear;
-  farToNear.reserve(papers_.size());
-  for (Paper& paper : papers_) farToNear.push_back(&paper);
-  std::ranges::stable_sort(farToNear, [](const Paper* one, const Paper* other) { return one->isBehind(*other); });
-  for (Paper* paper : farToNear) container_.addChild(paper->image);
+  farToNear_.clear();
+  for (Paper& paper : papers_) farToNear_.push_back(&paper);
+  // An insertion sort, which is stable and allocates nothing.
+  for (std::size_t next = 1; next < farToNear_.size(); ++next) {
+    for (std::size_t at = next; at > 0 && farToNear_[at]->isBehind(*farToNear_[at - 1]); --at) {
+      std::swap(farToNear_[at], farToNear_[at - 1]);
+    }
+  }
+  for (Paper* paper : farToNear_) container_.addChild(paper->image);
 }
 
 void PapersManager::showPictures(bool shown) {

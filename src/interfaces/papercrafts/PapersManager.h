@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "display/Container.h"
 #include "interfaces/papercrafts/Paper.h"
@@ -24,7 +25,8 @@ class PapersManager {
   void showPictures(bool shown);
 
   Container& container_;
-  std::deque<Paper> papers_;  // In the layout's order. A deque, since pictures on display cannot move.
+  std::deque<Paper> papers_;       // In the layout's order. A deque, since pictures on display cannot move.
+  std::vector<Paper*> farToNear_;  // Kept, so that stacking them allocates nothing.
 };
 
 }  // namespace vormelind

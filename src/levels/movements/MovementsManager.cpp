@@ -125,6 +125,10 @@ void MovementsManager::growOverBigIce() {
   }
 }
 
+void MovementsManager::makeRoom() {
+  slide_.draggables.reserve(level_.blocksManager.blocks.size() + level_.itemsManager.items.size());
+}
+
 void MovementsManager::gatherDraggables() {
   const auto gather = [this](const auto& objects) {
     for (const auto& object : objects) {

@@ -32,6 +32,9 @@ class MovementsManager {
   Point fingerStep() const { return fingerStep_; }
 
   void update();
+  // Makes room for a slide of every block and item there is, so that trying one never allocates. Called once they are
+  // all made.
+  void makeRoom();
   void updateScreenPositions(const ScreenCamera& camera);
 
   // The slide of the line at this point of the level, if it may start now. A red cross marks what is in its way.

@@ -68,7 +68,7 @@ class SdlHost : public Host {
       : screen_(window ? *window : desktopSize()),
         window_(openWindow(screen_, !window)),
         target_(require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), NO_DISPLAY)),
-        renderer_(std::in_place, *target_) {
+        renderer_(std::in_place, *target_, true) {
     giveIcon(*window_);
   }
 
@@ -84,7 +84,8 @@ class SdlHost : public Host {
         case SDL_WINDOWEVENT: followWindow(event.window, listener); break;
         case SDL_APP_WILLENTERBACKGROUND: toBackground(listener); break;
         case SDL_APP_DIDENTERFOREGROUND: toForeground(listener); break;
-        case SDL_RENDER_DEVICE_RESET: renderer_.emplace(*target_); break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: renderer_.emplace(*target_, true); break;
         default: followPointer(event, viewport, listener);
       }
     }

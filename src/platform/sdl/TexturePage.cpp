@@ -6,6 +6,35 @@ namespace {
 // A transparent rim round each picture, so that the edge of a rotated one shows nothing of its neighbour.
 constexpr int RIM = 1;
 
+// The largest rectangle of wholly opaque pixels in a picture of `size` that begins at `first`, `stride` pixels a row.
+// Each row counts, for each column, the opaque pixels that end there, and the widest of them is found as in a skyline.
+Rect largestSolid(const Pixel* first, int stride, Size size) {
+  std::vector<int> heights(static_cast<std::size_t>(size.width) + 1, 0);  // With a last column of none, to end on.
+  std::vector<int> rising;                                                // Columns of ever taller heights.
+  long largest = 0;
+  Rect found;
+  for (int row = 0; row < size.height; ++row) {
+    for (int column = 0; column < size.width; ++column) {
+      heights[column] = first[row * stride + column].alpha == 255 ? heights[column] + 1 : 0;
+    }
+    rising.clear();
+    for (int column = 0; column <= size.width; ++column) {
+      while (!rising.empty() && heights[rising.back()] >= heights[column]) {
+        const int height = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        if (static_cast<long>(height) * (column - left) > largest) {
+          largest = static_cast<long>(height) * (column - left);
+          found = {static_cast<double>(left), static_cast<double>(row - height + 1), static_cast<double>(column - left),
+                   static_cast<double>(height)};
+        }
+      }
+      rising.push_back(column);
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 TexturePage::TexturePage(SDL_Renderer& renderer)
@@ -15,20 +44,19 @@ TexturePage::TexturePage(SDL_Renderer& renderer)
   SDL_SetTextureScaleMode(handle(), SDL_ScaleModeNearest);
 }
 
-std::optional<Point> TexturePage::place(const Texture& texture, bool mirrored) {
+std::optional<TexturePage::Placement> TexturePage::place(const Texture& texture, bool mirrored) {
   const std::uint64_t key = 2 * texture.serial + mirrored;
   std::size_t slot = key % entries_.size();
   for (; entries_[slot].key != 0; slot = (slot + 1) % entries_.size()) {
-    if (entries_[slot].key == key) return entries_[slot].corner;
+    if (entries_[slot].key == key) return entries_[slot].placement;
   }
 
   if (count_ == entries_.size() / 2) return std::nullopt;
   const auto area = reserve(texture.width + 2 * RIM, texture.height + 2 * RIM);
   if (!area) return std::nullopt;
-  upload(texture, mirrored, *area);
-  entries_[slot] = {key, {static_cast<double>(area->x + RIM), static_cast<double>(area->y + RIM)}};
+  entries_[slot] = {key, upload(texture, mirrored, *area)};
   ++count_;
-  return entries_[slot].corner;
+  return entries_[slot].placement;
 }
 
 void TexturePage::clear() {
@@ -46,14 +74,33 @@ std::optional<SDL_Rect> TexturePage::reserve(int width, int height) {
   return area;
 }
 
-void TexturePage::upload(const Texture& texture, bool mirrored, const SDL_Rect& area) {
+TexturePage::Placement TexturePage::upload(const Texture& texture, bool mirrored, const SDL_Rect& area) {
   staging_.assign(static_cast<std::size_t>(area.w) * area.h, {});
+  int left = texture.width;  // The bounds of what shows: its first and last columns and rows.
+  int top = texture.height;
+  int right = -1;
+  int bottom = -1;
+  bool isOpaque = true;
   for (int row = 0; row < texture.height; ++row) {
     Pixel* const line = &staging_[(row + RIM) * area.w + RIM];
     std::copy_n(&texture.at(0, row), texture.width, line);
     if (mirrored) std::reverse(line, line + texture.width);
+    for (int column = 0; column < texture.width; ++column) {
+      if (line[column].alpha != 255) isOpaque = false;
+      if (line[column].alpha == 0) continue;
+      left = std::min(left, column);
+      right = std::max(right, column);
+      top = std::min(top, row);
+      bottom = std::max(bottom, row);
+    }
   }
   SDL_UpdateTexture(handle(), &area, staging_.data(), area.w * static_cast<int>(sizeof(Pixel)));
+
+  const Rect visible = right < 0 ? Rect{}
+                                 : Rect{static_cast<double>(left), static_cast<double>(top),
+                                        static_cast<double>(right - left + 1), static_cast<double>(bottom - top + 1)};
+  const Rect solid = largestSolid(&staging_[RIM * area.w + RIM], area.w, {texture.width, texture.height});
+  return {{static_cast<double>(area.x + RIM), static_cast<double>(area.y + RIM)}, visible, solid, isOpaque};
 }
 
 }  // namespace vormelind

@@ -16,16 +16,24 @@ class TexturePage {
 
   explicit TexturePage(SDL_Renderer& renderer);
 
+  // Where a picture lies on the page, and what of it shows.
+  struct Placement {
+    Point corner;
+    Rect visible;           // The smallest rectangle round its pixels that are not wholly transparent, in its own.
+    Rect solid;             // A large rectangle of its pixels that are wholly opaque, in its own; it may be empty.
+    bool isOpaque = false;  // Whether none of its pixels lets anything through.
+  };
+
   SDL_Texture* handle() const { return handle_.get(); }
   // Where `texture`, or its mirror image, lies on the page, to which it is copied if it is new. Nothing if it is full.
-  std::optional<Point> place(const Texture& texture, bool mirrored);
+  std::optional<Placement> place(const Texture& texture, bool mirrored);
   // Makes room by forgetting every picture.
   void clear();
 
  private:
   struct Entry {
     std::uint64_t key = 0;  // Made of a serial, which is never 0.
-    Point corner;
+    Placement placement;
   };
   // Pictures are laid side by side on shelves, each as high as its highest.
   struct Shelf {
@@ -35,7 +43,7 @@ class TexturePage {
   };
 
   std::optional<SDL_Rect> reserve(int width, int height);
-  void upload(const Texture& texture, bool mirrored, const SDL_Rect& area);
+  Placement upload(const Texture& texture, bool mirrored, const SDL_Rect& area);
 
   SdlPointer<SDL_Texture, SDL_DestroyTexture> handle_;
   std::array<Entry, 2048> entries_{};  // A hash table, never more than half full.
