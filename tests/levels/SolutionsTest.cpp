@@ -24,7 +24,7 @@ TEST_P(GameLevel, GivesTimeToLookAndIsNotWonByWaiting) {
   EXPECT_FALSE(level.LEVEL_WON_FLAG);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, GameLevel, testing::ValuesIn(solvedLevels()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(All, GameLevel, testing::Range(1, LEVEL_COUNT + 1), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace vormelind

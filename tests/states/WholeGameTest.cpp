@@ -167,7 +167,6 @@ SaveData saveIn(const std::filesystem::path& folder) {
 }
 
 TEST(WholeGame, IsPlayedFromTheLogoToTheLastLevelByTouchesAlone) {
-  if (solvedLevels().size() < LEVEL_COUNT) GTEST_SKIP() << "until every level has a recorded solution";
   Player player;
   player.start();
   player.chooseLevel(1);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <vector>
 
 #include "replay/Solution.h"
 #include "services/Utils.h"
@@ -14,13 +13,5 @@ inline std::filesystem::path solutionFile(int level) {
 }
 
 inline Solution solutionOf(int level) { return Solution::fromScript(readLines(solutionFile(level))); }
-
-inline std::vector<int> solvedLevels() {
-  std::vector<int> levels;
-  for (int level = 1; level <= LEVEL_COUNT; ++level) {
-    if (std::filesystem::exists(solutionFile(level))) levels.push_back(level);
-  }
-  return levels;
-}
 
 }  // namespace vormelind

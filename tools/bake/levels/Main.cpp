@@ -26,11 +26,9 @@ void bake(const std::vector<Path>& files, const Path& output) {
   }
   if (output.empty()) return;
 
-  // A level that has not been drawn borrows the one before it.
-  std::string text;
   for (int level = 1; level <= LEVEL_COUNT; ++level) {
-    if (texts.contains(level)) text = texts[level];
-    writeFile(output / layoutAssetName(level), text);
+    if (!texts.contains(level)) throw SourceError(layoutAssetName(level), 1, "every level needs its layout");
+    writeFile(output / layoutAssetName(level), texts[level]);
   }
 }
 
