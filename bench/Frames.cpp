@@ -86,28 +86,28 @@ void measureDrawing(benchmark::State& state, int level) {
   const SdlPointer<SDL_Renderer, SDL_DestroyRenderer> target(
       require(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw in software"));
   int mostCalls = 0;
-  std::size_t mended = 0;
+  std::size_t painted = 0;
   while (state.KeepRunningBatch(FRAMES_A_RUN)) {
     state.PauseTiming();
     {
       Replay replay({.level = level});
       begin(replay);
-      Renderer renderer(*target, true);
+      Renderer renderer(*target, replay.main.viewport.logical);
       state.ResumeTiming();
       for (int frame = 0; frame < FRAMES_A_RUN; ++frame) {
         replay.wait(1);
-        if (!renderer.capture(replay.main.stage)) continue;
-        renderer.draw(replay.main.viewport, 1);
+        if (!renderer.capture(replay.main.stage, replay.main.viewport.scale)) continue;
+        renderer.draw(replay.main.viewport);
         SDL_RenderFlush(target.get());
         mostCalls = std::max(mostCalls, renderer.drawCalls());
-        mended += renderer.patches() > 0;
+        ++painted;
       }
       state.PauseTiming();
     }
     state.ResumeTiming();
   }
   state.counters["most draw calls"] = mostCalls;
-  state.counters["mended"] = {static_cast<double>(mended) / static_cast<double>(state.iterations())};
+  state.counters["painted"] = {static_cast<double>(painted) / static_cast<double>(state.iterations())};
 }
 
 void levelUpdate(benchmark::State& state) { measureFrames(state, busiestLevel(), false); }

@@ -1,79 +1,120 @@
-// The window's renderer, run in software: the picture that it keeps and mends is the one it would paint afresh.
+// The window's renderer, run in software: it paints in logical pixels, and what it keeps is what it would paint afresh.
 #include <gtest/gtest.h>
 
+#include "display/Image.h"
 #include "platform/sdl/Renderer.h"
 #include "replay/Replay.h"
+#include "services/Utils.h"
 
 namespace vormelind {
 namespace {
 
-// Paints the replay's stage each frame twice: afresh, and by mending the picture of the frame before.
+class Painter {
+ public:
+  explicit Painter(Size screen)
+      : picture(screen.width, screen.height),
+        surface_(surfaceOf(picture)),
+        target_(require(SDL_CreateSoftwareRenderer(surface_.get()), "cannot draw in software")) {}
+
+  Bitmap picture;
+
+  SDL_Renderer& target() const { return *target_; }
+  void flush() const { SDL_RenderFlush(target_.get()); }
+
+ private:
+  SdlPointer<SDL_Surface, SDL_FreeSurface> surface_;
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> target_;
+};
+
+// Draws the replay's stage each frame twice: by a renderer that goes on from the frame before and draws only when
+// the picture has changed, and by a new one.
 class TwoPainters {
  public:
-  explicit TwoPainters(Size screen)
-      : afresh_(screen.width, screen.height),
-        mended_(screen.width, screen.height),
-        afreshSurface_(surfaceOf(afresh_)),
-        mendedSurface_(surfaceOf(mended_)),
-        afreshTarget_(require(SDL_CreateSoftwareRenderer(afreshSurface_.get()), "cannot draw in software")),
-        mendedTarget_(require(SDL_CreateSoftwareRenderer(mendedSurface_.get()), "cannot draw in software")),
-        painter_(*afreshTarget_),
-        mender_(*mendedTarget_, true) {}
+  TwoPainters(Size screen, Size logical) : kept_(screen), afresh_(screen), renderer_(kept_.target(), logical) {}
 
-  int mendedFrames = 0;  // Those that the keeping renderer painted in patches.
+  int paintedFrames = 0;
+  int keptFrames = 0;
 
-  // Plays `frames` frames, and checks each.
   void play(Replay& replay, int frames, Size screen) {
     const Viewport viewport(replay.main.viewport.logical, screen);
-    const double zoom = viewport.scale / replay.main.viewport.scale;
+    const double stageScale = replay.main.viewport.scale;
     for (int frame = 0; frame < frames; ++frame) {
       replay.wait(1);
-      painter_.capture(replay.main.stage);
-      painter_.draw(viewport, zoom);
-      SDL_RenderFlush(afreshTarget_.get());
-      if (mender_.capture(replay.main.stage)) {
-        mender_.draw(viewport, zoom);
-        SDL_RenderFlush(mendedTarget_.get());
-        EXPECT_LE(mender_.drawCalls(), Renderer::MOST_DRAW_CALLS);
-        mendedFrames += mender_.patches() > 0;
+      if (renderer_.capture(replay.main.stage, stageScale)) {
+        renderer_.draw(viewport);
+        kept_.flush();
+        EXPECT_LE(renderer_.drawCalls(), Renderer::MOST_DRAW_CALLS);
+        ++paintedFrames;
+      } else {
+        ++keptFrames;
       }
-      EXPECT_LE(painter_.drawCalls(), Renderer::MOST_DRAW_CALLS);
-      ASSERT_TRUE(afresh_ == mended_) << "frame " << replay.frame() << " of " << replay.screen();
+      Renderer fresh(afresh_.target(), viewport.logical);
+      fresh.capture(replay.main.stage, stageScale);
+      fresh.draw(viewport);
+      afresh_.flush();
+      ASSERT_TRUE(kept_.picture == afresh_.picture) << "frame " << replay.frame() << " of " << replay.screen();
     }
   }
 
  private:
-  Bitmap afresh_;
-  Bitmap mended_;
-  SdlPointer<SDL_Surface, SDL_FreeSurface> afreshSurface_;
-  SdlPointer<SDL_Surface, SDL_FreeSurface> mendedSurface_;
-  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> afreshTarget_;
-  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> mendedTarget_;
-  Renderer painter_;
-  Renderer mender_;
+  Painter kept_;
+  Painter afresh_;
+  Renderer renderer_;
 };
 
-TEST(Renderer, MendsThePictureOfTheMenuAndALevelAsIfPaintedAfresh) {
-  // The second screen is wider than the game's, and has bars.
+TEST(Renderer, KeepsThePictureOnlyWhileItWouldPaintTheSame) {
+  // The second screen is wider than the game's, and has bars; on it the stage is shown larger than it was laid out.
   for (const Size screen : {ReplayOptions::WIDE, Size{1200, 640}}) {
-    TwoPainters painters(screen);
+    TwoPainters painters(screen, {SharedSettings::WIDE_WIDTH, SharedSettings::LOGICAL_HEIGHT});
     {
       Replay replay;
       replay.wait(200);
-      painters.play(replay, 30, screen);  // The title.
+      painters.play(replay, 20, screen);  // The title.
       replay.tap({142, 80});
-      painters.play(replay, 60, screen);  // The menu, then its next chapter.
+      painters.play(replay, 40, screen);  // The menu, then its next chapter.
       replay.tap({270, 80});
-      painters.play(replay, 40, screen);
+      painters.play(replay, 30, screen);
     }
     Replay replay({.level = 19});
-    painters.play(replay, 80, screen);
+    painters.play(replay, 40, screen);
     replay.slide({5, 4}, RIGHT, 2);
-    painters.play(replay, 30, screen);
-    replay.slide({5, 6}, DOWN);
-    painters.play(replay, 60, screen);
-    EXPECT_GT(painters.mendedFrames, 20) << screen.width;
+    painters.play(replay, 20, screen);
+    EXPECT_GT(painters.paintedFrames, 40) << screen.width;
+    EXPECT_GT(painters.keptFrames, 4) << screen.width;
   }
+}
+
+TEST(Renderer, PaintsNothingFinerThanALogicalPixel) {
+  Bitmap white(1, 1, Pixel::of(WHITE));
+  const Texture dot{&white, 0, 0, 1, 1};
+  constexpr double SCALE = 4;
+  Stage stage({12, 4}, BLACK);
+  auto& layer = stage.add<Container>();
+  layer.setScale(SCALE);
+  auto& image = layer.add<Image>(dot, 0, 0);
+
+  Painter painter({12, 4});
+  Renderer renderer(painter.target(), {3, 1});
+  const auto litColumns = [&](double x) {
+    image.x = x;
+    renderer.capture(stage, SCALE);
+    renderer.draw(Viewport({3, 1}, {12, 4}));
+    painter.flush();
+    std::string columns;
+    for (int column = 0; column < 12; ++column) {
+      for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(painter.picture.at(column, row), painter.picture.at(column, 0)) << x;
+      }
+      columns += painter.picture.at(column, 0).colour() == WHITE ? '#' : '.';
+    }
+    return columns;
+  };
+  EXPECT_EQ(litColumns(0), "####........");
+  EXPECT_EQ(litColumns(1.2), "....####....");  // A fifth of a logical pixel on: four pixels on the screen.
+  EXPECT_EQ(litColumns(1.6), "........####");
+  EXPECT_FALSE(renderer.capture(stage, SCALE)) << "the same picture again";
+  image.x = 1.7;
+  EXPECT_FALSE(renderer.capture(stage, SCALE)) << "moved, but within the same logical pixel";
 }
 
 }  // namespace

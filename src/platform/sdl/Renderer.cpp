@@ -26,93 +26,85 @@ DrawQuad ofMirrorImage(DrawQuad quad) {
   return quad;
 }
 
-}  // namespace
-
-bool Renderer::capture(const Stage& stage) {
-  background_ = stage.colour;
-  std::swap(quads_, formerQuads_);
-  std::swap(serials_, formerSerials_);
-  stage.render(quads_);
-
-  serials_.resize(quads_.size());
-  for (std::size_t index = 0; index < quads_.size(); ++index) serials_[index] = quads_[index].texture->serial;
-  return quads_ != formerQuads_ || serials_ != formerSerials_;
+void setColour(SDL_Renderer& renderer, Colour colour) {
+  const Pixel pixel = Pixel::of(colour);
+  SDL_SetRenderDrawColor(&renderer, pixel.red, pixel.green, pixel.blue, pixel.alpha);
 }
 
-void Renderer::draw(const Viewport& viewport, double zoom) {
-  const Transform toScreen{
-      {zoom, 0}, {0, zoom}, {static_cast<double>(viewport.left), static_cast<double>(viewport.top)}};
-  if (!buildTriangles(toScreen)) {
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer& target, Size logical)
+    : target_(target),
+      picture_(logical.width, logical.height),
+      pictureSurface_(surfaceOf(picture_)),
+      painter_(require(SDL_CreateSoftwareRenderer(pictureSurface_.get()), "cannot draw in software")),
+      page_(*painter_),
+      shown_(require(SDL_CreateTexture(&target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, logical.width,
+                                       logical.height),
+                     "cannot make a texture")) {
+  SDL_SetTextureBlendMode(shown_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(shown_.get(), SDL_ScaleModeNearest);
+}
+
+bool Renderer::capture(const Stage& stage, double stageScale) {
+  std::swap(triangles_, formerTriangles_);
+  triangles_.background = stage.colour;
+  stage.render(quads_);
+
+  const Transform toPicture{{1 / stageScale, 0}, {0, 1 / stageScale}, {0, 0}};
+  const bool isPageFull = !buildTriangles(toPicture);
+  if (isPageFull) {
     page_.clear();
-    buildTriangles(toScreen);
+    buildTriangles(toPicture);
   }
+  // Once the page has been filled afresh, the same corners of it may hold other pictures.
+  const bool changed = isPageFull || !isSamePicture();
+  if (changed) isPainted_ = false;
+  return changed;
+}
+
+void Renderer::draw(const Viewport& viewport) {
+  drawCalls_ = 0;
+  if (!isPainted_) paintPicture();
 
   Size output;
   SDL_GetRendererOutputSize(&target_, &output.width, &output.height);
-  const SDL_Rect picture{viewport.left, viewport.top, viewport.size().width, viewport.size().height};
-  drawCalls_ = 0;
-  isMended_ = false;
-  if (!keepsPicture_) return paintWhole(picture, output);
-
-  // Painting into the kept picture costs a copy of the whole more, which pays only when little changes. A picture
-  // that changes much is painted straight into the target, and the kept one is filled again once changes are small.
-  findPatches(toScreen, picture, viewport.scale * zoom);
-  long changed = 0;
-  for (const SDL_Rect& patch : patches_) changed += static_cast<long>(patch.w) * patch.h;
-  const bool isSmallChange = changed <= static_cast<long>(picture.w) * picture.h / 2;
-  const bool isKeptUsable = kept_ && keptSize_ == output && keptToScreen_ == toScreen;
-  const bool wasSmallChange = std::exchange(wasSmallChange_, isSmallChange);
-  if (!isSmallChange || (!isKeptUsable && !wasSmallChange)) {
-    keptToScreen_.reset();
-    return paintWhole(picture, output);
+  const Size size = viewport.size();
+  if (viewport.left > 0 || viewport.top > 0 || size.width < output.width || size.height < output.height) {
+    setColour(target_, BuildSettings::BARS_COLOUR);
+    SDL_RenderClear(&target_);
+    ++drawCalls_;
   }
-
-  if (!kept_ || keptSize_ != output) {
-    kept_.reset(require(
-        SDL_CreateTexture(&target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, output.width, output.height),
-        "cannot make a texture"));
-    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
-    keptSize_ = output;
-  }
-  SDL_SetRenderTarget(&target_, kept_.get());
-  if (isKeptUsable) {
-    for (const SDL_Rect& patch : patches_) paintPatch(patch);
-    isMended_ = true;
-  } else {
-    paintWhole(picture, output);
-    keptToScreen_ = toScreen;
-  }
-  SDL_SetRenderTarget(&target_, nullptr);
-  SDL_RenderSetClipRect(&target_, nullptr);
-  SDL_RenderCopy(&target_, kept_.get(), nullptr, nullptr);
+  const SDL_Rect shown{viewport.left, viewport.top, size.width, size.height};
+  SDL_RenderCopy(&target_, shown_.get(), nullptr, &shown);
   ++drawCalls_;
 }
 
 // False if the page ran out of room.
-bool Renderer::buildTriangles(const Transform& toScreen) {
+bool Renderer::buildTriangles(const Transform& toPicture) {
   laid_.clear();
   for (const DrawQuad& quad : quads_) {
     const bool mirrored = quad.transform.xAxis.x < 0;
     const auto onPage = page_.place(*quad.texture, mirrored);
     if (!onPage) return false;
-    laid_.push_back(lay(mirrored ? ofMirrorImage(quad) : quad, toScreen, *onPage));
+    laid_.push_back(lay(mirrored ? ofMirrorImage(quad) : quad, toPicture, *onPage));
   }
 
-  vertices_.clear();
-  opaqueVertices_ = 0;
+  triangles_.vertices.clear();
+  triangles_.opaqueVertices = 0;
   bool isBeneath = true;  // Whether every quad so far has been opaque.
   for (std::size_t index = 0; index < laid_.size(); ++index) {
     addTriangles(index);
     isBeneath = isBeneath && laid_[index].onPage.isOpaque && laid_[index].quad.alpha >= 1;
-    if (isBeneath) opaqueVertices_ = vertices_.size();
+    if (isBeneath) triangles_.opaqueVertices = triangles_.vertices.size();
   }
   return true;
 }
 
-// An upright quad is laid on whole device pixels. No pixel's centre then falls on an edge, whatever the scale, and so
-// there is neither a seam between tiles nor a sample from outside the picture.
-Renderer::Laid Renderer::lay(const DrawQuad& quad, const Transform& toScreen, const TexturePage::Placement& onPage) {
-  Laid laid{.quad = quad, .onPage = onPage, .transform = toScreen * quad.transform};
+// An upright quad is laid on whole pixels of the picture. No pixel's centre then falls on an edge, whatever the scale,
+// and so there is neither a seam between tiles nor a sample from outside the quad's own texels.
+Renderer::Laid Renderer::lay(const DrawQuad& quad, const Transform& toPicture, const TexturePage::Placement& onPage) {
+  Laid laid{.quad = quad, .onPage = onPage, .transform = toPicture * quad.transform};
   if (!laid.transform.isUpright()) return laid;
   const Rect& source = quad.source;
   laid.start = snapped(laid.transform.apply({source.x, source.y}));
@@ -120,23 +112,23 @@ Renderer::Laid Renderer::lay(const DrawQuad& quad, const Transform& toScreen, co
   laid.step = {(end.x - laid.start.x) / source.width, (end.y - laid.start.y) / source.height};
   laid.isOnGrid = isWhole(laid.step.x) && isWhole(laid.step.y) && laid.step.x != 0 && laid.step.y != 0 &&
                   isWhole(source.x) && isWhole(source.y) && isWhole(source.width) && isWhole(source.height);
-  if (laid.isOnGrid && quad.alpha >= 1) laid.cover = laid.onScreen(source.intersection(onPage.solid));
+  if (laid.isOnGrid && quad.alpha >= 1) laid.cover = laid.onPicture(source.intersection(onPage.solid));
   return laid;
 }
 
-// Where texels of an upright quad fall on the screen.
-Point Renderer::Laid::onScreen(Point texel) const {
+// Where texels of an upright quad fall on the picture.
+Point Renderer::Laid::onPicture(Point texel) const {
   return {start.x + (texel.x - quad.source.x) * step.x, start.y + (texel.y - quad.source.y) * step.y};
 }
 
-Rect Renderer::Laid::onScreen(const Rect& texels) const {
+Rect Renderer::Laid::onPicture(const Rect& texels) const {
   if (texels.isEmpty()) return {};
-  const Point one = onScreen(Point{texels.x, texels.y});
-  const Point other = onScreen(Point{texels.right(), texels.bottom()});
+  const Point one = onPicture(Point{texels.x, texels.y});
+  const Point other = onPicture(Point{texels.right(), texels.bottom()});
   return {std::min(one.x, other.x), std::min(one.y, other.y), std::abs(other.x - one.x), std::abs(other.y - one.y)};
 }
 
-// The whole texels that lie within `area` of the screen.
+// The whole texels that lie within `area` of the picture.
 Rect Renderer::Laid::texelsWithin(const Rect& area) const {
   const auto texel = [](double position, double first, double origin, double size) {
     return first + (position - origin) / size;
@@ -165,7 +157,7 @@ void Renderer::addTriangles(std::size_t index) {
                              {texels.right(), texels.bottom()},
                              {texels.x, texels.bottom()}};
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
-      vertices_.push_back({toFloats(toPosition(corners[corner])), colour,
+      triangles_.vertices.push_back({toFloats(toPosition(corners[corner])), colour,
                            toFloats((laid.onPage.corner + corners[corner]) * (1.0 / TexturePage::SIDE))});
     }
   };
@@ -176,21 +168,21 @@ void Renderer::addTriangles(std::size_t index) {
     addCorners(source, [&](Point texel) { return laid.transform.apply(texel); });
     return;
   }
-  const auto onScreen = [&](Point texel) { return laid.onScreen(texel); };
+  const auto onPicture = [&](Point texel) { return laid.onPicture(texel); };
   if (!laid.isOnGrid) {
-    addCorners(source, onScreen);
+    addCorners(source, onPicture);
     return;
   }
 
   pieces_.assign(1, shown);
-  const Rect area = laid.onScreen(shown);
+  const Rect area = laid.onPicture(shown);
   for (std::size_t above = index + 1; above < laid_.size() && !pieces_.empty(); ++above) {
     if (!laid_[above].cover.intersects(area)) continue;
     const Rect hidden = laid.texelsWithin(laid_[above].cover);
     if (hidden.isEmpty()) continue;
     if (!cutAway(hidden)) break;
   }
-  for (const Rect& piece : pieces_) addCorners(piece, onScreen);
+  for (const Rect& piece : pieces_) addCorners(piece, onPicture);
 }
 
 // Takes `hidden` out of the pieces. False, and nothing done, if that would leave too many of them.
@@ -217,120 +209,37 @@ bool Renderer::cutAway(const Rect& hidden) {
   return true;
 }
 
-// The parts of the picture where the quads differ from those of the last frame, in as few patches as are allowed.
-void Renderer::findPatches(const Transform& toScreen, const SDL_Rect& picture, double logicalPixel) {
-  patches_.clear();
-  // A patch runs along the edges of the logical pixels where they lie on whole pixels, for a renderer that copies
-  // an upright picture cut by the patch as if it began there.
-  const int grid = isWhole(logicalPixel) ? static_cast<int>(logicalPixel) : 1;
-  const auto onGrid = [&](double position, int origin, bool isLater) {
-    const double lines = (position - origin) / grid;
-    return origin + grid * static_cast<int>(isLater ? std::ceil(lines) : std::floor(lines));
+bool Renderer::isSamePicture() const {
+  const auto isSame = [](const SDL_Vertex& one, const SDL_Vertex& other) {
+    return one.position.x == other.position.x && one.position.y == other.position.y &&
+           one.color.r == other.color.r && one.color.g == other.color.g && one.color.b == other.color.b &&
+           one.color.a == other.color.a && one.tex_coord.x == other.tex_coord.x &&
+           one.tex_coord.y == other.tex_coord.y;
   };
-  const auto addChange = [&](const DrawQuad& quad) {
-    // A pixel either way, for the rounding of the edges to whole pixels.
-    const Rect bounds = (toScreen * quad.transform).bounds(quad.source);
-    const int left = std::max(onGrid(bounds.x - 1, picture.x, false), picture.x);
-    const int top = std::max(onGrid(bounds.y - 1, picture.y, false), picture.y);
-    const int right = std::min(onGrid(bounds.right() + 1, picture.x, true), picture.x + picture.w);
-    const int bottom = std::min(onGrid(bounds.bottom() + 1, picture.y, true), picture.y + picture.h);
-    if (left < right && top < bottom) patches_.push_back({left, top, right - left, bottom - top});
-  };
-  const auto isSame = [&](std::size_t former, std::size_t index) {
-    return formerQuads_[former] == quads_[index] && formerSerials_[former] == serials_[index];
-  };
-
-  // What lies before and after the quads that were added, removed or changed.
-  const std::size_t shorter = std::min(quads_.size(), formerQuads_.size());
-  std::size_t before = 0;
-  while (before < shorter && isSame(before, before)) ++before;
-  std::size_t after = 0;
-  while (after < shorter - before && isSame(formerQuads_.size() - 1 - after, quads_.size() - 1 - after)) ++after;
-  if (quads_.size() == formerQuads_.size()) {
-    for (std::size_t index = before; index < quads_.size() - after; ++index) {
-      if (isSame(index, index)) continue;
-      addChange(formerQuads_[index]);
-      addChange(quads_[index]);
-    }
-  } else {
-    for (std::size_t index = before; index < formerQuads_.size() - after; ++index) addChange(formerQuads_[index]);
-    for (std::size_t index = before; index < quads_.size() - after; ++index) addChange(quads_[index]);
-  }
-
-  // Patches that overlap become one, and then each with its neighbour across the screen that wastes the least room,
-  // until few enough are left.
-  const auto area = [](const SDL_Rect& rect) { return static_cast<long>(rect.w) * rect.h; };
-  const auto joined = [](const SDL_Rect& one, const SDL_Rect& other) {
-    SDL_Rect both;
-    SDL_UnionRect(&one, &other, &both);
-    return both;
-  };
-  std::sort(patches_.begin(), patches_.end(),
-            [](const SDL_Rect& one, const SDL_Rect& other) { return one.x < other.x; });
-  std::size_t count = 0;
-  for (const SDL_Rect& patch : patches_) {
-    if (count > 0 && SDL_HasIntersection(&patches_[count - 1], &patch)) {
-      patches_[count - 1] = joined(patches_[count - 1], patch);
-    } else {
-      patches_[count++] = patch;
-    }
-  }
-  patches_.resize(count);
-  while (patches_.size() > MOST_PATCHES) {
-    std::size_t best = 0;
-    long leastWaste = 0;
-    for (std::size_t index = 0; index + 1 < patches_.size(); ++index) {
-      const long waste =
-          area(joined(patches_[index], patches_[index + 1])) - area(patches_[index]) - area(patches_[index + 1]);
-      if (index == 0 || waste < leastWaste) {
-        best = index;
-        leastWaste = waste;
-      }
-    }
-    patches_[best] = joined(patches_[best], patches_[best + 1]);
-    patches_.erase(patches_.begin() + static_cast<std::ptrdiff_t>(best) + 1);
-  }
+  return triangles_.background == formerTriangles_.background &&
+         triangles_.opaqueVertices == formerTriangles_.opaqueVertices &&
+         std::ranges::equal(triangles_.vertices, formerTriangles_.vertices, isSame);
 }
 
-void Renderer::paintWhole(const SDL_Rect& picture, Size output) {
-  // When the picture fills the target there are no bars, and clearing paints the background instead.
-  const bool hasBars = picture.x > 0 || picture.y > 0 || picture.w < output.width || picture.h < output.height;
-  SDL_RenderSetClipRect(&target_, nullptr);
-  setColour(hasBars ? BuildSettings::BARS_COLOUR : background_);
-  SDL_RenderClear(&target_);
+void Renderer::paintPicture() {
+  setColour(*painter_, triangles_.background);
+  SDL_RenderClear(painter_.get());
   ++drawCalls_;
-  SDL_RenderSetClipRect(&target_, &picture);
-  if (hasBars) {
-    setColour(background_);
-    SDL_RenderFillRect(&target_, &picture);
-    ++drawCalls_;
-  }
-  paintTriangles();
-}
-
-void Renderer::paintPatch(const SDL_Rect& patch) {
-  SDL_RenderSetClipRect(&target_, &patch);
-  setColour(background_);
-  SDL_RenderFillRect(&target_, &patch);
+  const std::size_t opaque = triangles_.opaqueVertices;
+  drawTriangles(0, opaque, SDL_BLENDMODE_NONE);
+  drawTriangles(opaque, triangles_.vertices.size() - opaque, SDL_BLENDMODE_BLEND);
+  SDL_RenderFlush(painter_.get());
+  SDL_UpdateTexture(shown_.get(), nullptr, picture_.pixels.data(), picture_.width * static_cast<int>(sizeof(Pixel)));
   ++drawCalls_;
-  paintTriangles();
-}
-
-void Renderer::paintTriangles() {
-  drawTriangles(0, opaqueVertices_, SDL_BLENDMODE_NONE);
-  drawTriangles(opaqueVertices_, vertices_.size() - opaqueVertices_, SDL_BLENDMODE_BLEND);
+  isPainted_ = true;
 }
 
 void Renderer::drawTriangles(std::size_t first, std::size_t count, SDL_BlendMode blending) {
   if (count == 0) return;
   SDL_SetTextureBlendMode(page_.handle(), blending);
-  SDL_RenderGeometry(&target_, page_.handle(), vertices_.data() + first, static_cast<int>(count), nullptr, 0);
+  SDL_RenderGeometry(painter_.get(), page_.handle(), triangles_.vertices.data() + first, static_cast<int>(count), nullptr,
+                     0);
   ++drawCalls_;
-}
-
-void Renderer::setColour(Colour colour) {
-  const Pixel pixel = Pixel::of(colour);
-  SDL_SetRenderDrawColor(&target_, pixel.red, pixel.green, pixel.blue, pixel.alpha);
 }
 
 }  // namespace vormelind

@@ -10,9 +10,10 @@ Bitmap takeScreenshot(const Stage& stage, Size logical, Size screen) {
   const SdlPointer<SDL_Renderer, SDL_DestroyRenderer> target(
       require(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw in software"));
 
-  Renderer renderer(*target);
-  renderer.capture(stage);
-  renderer.draw({logical, screen}, 1);
+  const Viewport viewport(logical, screen);
+  Renderer renderer(*target, logical);
+  renderer.capture(stage, viewport.scale);
+  renderer.draw(viewport);
   SDL_RenderFlush(target.get());
   for (Pixel& pixel : shot.pixels) pixel.alpha = 255;
   return shot;

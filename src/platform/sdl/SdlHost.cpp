@@ -67,8 +67,7 @@ class SdlHost : public Host {
   explicit SdlHost(std::optional<Size> window)
       : screen_(window ? *window : desktopSize()),
         window_(openWindow(screen_, !window)),
-        target_(require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), NO_DISPLAY)),
-        renderer_(std::in_place, *target_, true) {
+        target_(require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), NO_DISPLAY)) {
     giveIcon(*window_);
   }
 
@@ -85,7 +84,7 @@ class SdlHost : public Host {
         case SDL_APP_WILLENTERBACKGROUND: toBackground(listener); break;
         case SDL_APP_DIDENTERFOREGROUND: toForeground(listener); break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: renderer_.emplace(*target_, true); break;
+        case SDL_RENDER_DEVICE_RESET: renderer_.reset(); break;
         default: followPointer(event, viewport, listener);
       }
     }
@@ -93,12 +92,15 @@ class SdlHost : public Host {
   }
 
   void show(const Stage& stage, const Viewport& viewport) override {
-    const bool changed = renderer_->capture(stage);
+    if (!renderer_) {
+      renderer_.emplace(*target_, viewport.logical);
+      isStale_ = true;
+    }
+    const bool changed = renderer_->capture(stage, viewport.scale);
     if (!std::exchange(isStale_, false) && !changed) return;
     Size pixels;
     SDL_GetRendererOutputSize(target_.get(), &pixels.width, &pixels.height);
-    const Viewport shown(viewport.logical, pixels);
-    renderer_->draw(shown, shown.scale / viewport.scale);
+    renderer_->draw(Viewport(viewport.logical, pixels));
     SDL_RenderPresent(target_.get());
   }
 
