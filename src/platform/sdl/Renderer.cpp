@@ -158,7 +158,7 @@ void Renderer::addTriangles(std::size_t index) {
                              {texels.x, texels.bottom()}};
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
       triangles_.vertices.push_back({toFloats(toPosition(corners[corner])), colour,
-                           toFloats((laid.onPage.corner + corners[corner]) * (1.0 / TexturePage::SIDE))});
+                                     toFloats((laid.onPage.corner + corners[corner]) * (1.0 / TexturePage::SIDE))});
     }
   };
 
@@ -211,10 +211,9 @@ bool Renderer::cutAway(const Rect& hidden) {
 
 bool Renderer::isSamePicture() const {
   const auto isSame = [](const SDL_Vertex& one, const SDL_Vertex& other) {
-    return one.position.x == other.position.x && one.position.y == other.position.y &&
-           one.color.r == other.color.r && one.color.g == other.color.g && one.color.b == other.color.b &&
-           one.color.a == other.color.a && one.tex_coord.x == other.tex_coord.x &&
-           one.tex_coord.y == other.tex_coord.y;
+    return one.position.x == other.position.x && one.position.y == other.position.y && one.color.r == other.color.r &&
+           one.color.g == other.color.g && one.color.b == other.color.b && one.color.a == other.color.a &&
+           one.tex_coord.x == other.tex_coord.x && one.tex_coord.y == other.tex_coord.y;
   };
   return triangles_.background == formerTriangles_.background &&
          triangles_.opaqueVertices == formerTriangles_.opaqueVertices &&
@@ -237,8 +236,8 @@ void Renderer::paintPicture() {
 void Renderer::drawTriangles(std::size_t first, std::size_t count, SDL_BlendMode blending) {
   if (count == 0) return;
   SDL_SetTextureBlendMode(page_.handle(), blending);
-  SDL_RenderGeometry(painter_.get(), page_.handle(), triangles_.vertices.data() + first, static_cast<int>(count), nullptr,
-                     0);
+  SDL_RenderGeometry(painter_.get(), page_.handle(), triangles_.vertices.data() + first, static_cast<int>(count),
+                     nullptr, 0);
   ++drawCalls_;
 }
 

@@ -70,7 +70,6 @@ class Renderer {
   };
   Triangles triangles_;
   Triangles formerTriangles_;
-  bool wasPageCleared_ = false;  // Since when the page may hold other pictures where the former triangles look.
 
   bool isPainted_ = false;  // Whether the picture, and the target's copy of it, show the triangles.
   int drawCalls_ = 0;
