@@ -79,7 +79,8 @@ void measureFrames(benchmark::State& state, int level, bool isDrawn) {
   state.counters["seconds of play"] = {frames / FRAMES_PER_SECOND, benchmark::Counter::kIsRate};
 }
 
-// The window's renderer, run in software on a picture of the wide screen: how many calls each frame makes.
+// The window's renderer, run in software on a picture of the wide screen: how many calls each frame makes, and what it
+// allocates once its first two frames, the one before and the one being laid, have grown its buffers.
 void measureDrawing(benchmark::State& state, int level) {
   Bitmap picture(ReplayOptions::WIDE.width, ReplayOptions::WIDE.height);
   const auto surface = surfaceOf(picture);
@@ -87,6 +88,7 @@ void measureDrawing(benchmark::State& state, int level) {
       require(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw in software"));
   int mostCalls = 0;
   std::size_t painted = 0;
+  std::size_t mostAllocations = 0;
   while (state.KeepRunningBatch(FRAMES_A_RUN)) {
     state.PauseTiming();
     {
@@ -96,17 +98,21 @@ void measureDrawing(benchmark::State& state, int level) {
       state.ResumeTiming();
       for (int frame = 0; frame < FRAMES_A_RUN; ++frame) {
         replay.wait(1);
-        if (!renderer.capture(replay.main.stage, replay.main.viewport.scale)) continue;
-        renderer.draw(replay.main.viewport);
-        SDL_RenderFlush(target.get());
-        mostCalls = std::max(mostCalls, renderer.drawCalls());
-        ++painted;
+        const std::size_t before = allocations;
+        if (renderer.capture(replay.main.stage, replay.main.viewport.scale)) {
+          renderer.draw(replay.main.viewport);
+          SDL_RenderFlush(target.get());
+          mostCalls = std::max(mostCalls, renderer.drawCalls());
+          ++painted;
+        }
+        if (frame > 1) mostAllocations = std::max(mostAllocations, allocations - before);
       }
       state.PauseTiming();
     }
     state.ResumeTiming();
   }
   state.counters["most draw calls"] = mostCalls;
+  state.counters["most allocations"] = static_cast<double>(mostAllocations);
   state.counters["painted"] = {static_cast<double>(painted) / static_cast<double>(state.iterations())};
 }
 

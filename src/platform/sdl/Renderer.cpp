@@ -44,6 +44,8 @@ Renderer::Renderer(SDL_Renderer& target, Size logical)
                      "cannot make a texture")) {
   SDL_SetTextureBlendMode(shown_.get(), SDL_BLENDMODE_NONE);
   SDL_SetTextureScaleMode(shown_.get(), SDL_ScaleModeNearest);
+  pieces_.reserve(MOST_PIECES);
+  cutPieces_.reserve(4 * MOST_PIECES);  // Each piece, cut, leaves at most four.
 }
 
 bool Renderer::capture(const Stage& stage, double stageScale) {
@@ -187,7 +189,6 @@ void Renderer::addTriangles(std::size_t index) {
 
 // Takes `hidden` out of the pieces. False, and nothing done, if that would leave too many of them.
 bool Renderer::cutAway(const Rect& hidden) {
-  constexpr std::size_t MOST_PIECES = 12;
   cutPieces_.clear();
   for (const Rect& piece : pieces_) {
     const Rect common = piece.intersection(hidden);

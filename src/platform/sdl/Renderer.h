@@ -27,6 +27,9 @@ class Renderer {
   int drawCalls() const { return drawCalls_; }
 
  private:
+  // Into how many pieces a quad may be cut, so that what it hides is not drawn.
+  static constexpr std::size_t MOST_PIECES = 12;
+
   // A quad as it lies on the picture.
   struct Laid {
     DrawQuad quad;  // Made from the mirror image of its texture, if it is mirrored.

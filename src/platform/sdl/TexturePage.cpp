@@ -8,9 +8,9 @@ constexpr int RIM = 1;
 
 // The largest rectangle of wholly opaque pixels in a picture of `size` that begins at `first`, `stride` pixels a row.
 // Each row counts, for each column, the opaque pixels that end there, and the widest of them is found as in a skyline.
-Rect largestSolid(const Pixel* first, int stride, Size size) {
-  std::vector<int> heights(static_cast<std::size_t>(size.width) + 1, 0);  // With a last column of none, to end on.
-  std::vector<int> rising;                                                // Columns of ever taller heights.
+// `heights` and `rising` are room to work in.
+Rect largestSolid(const Pixel* first, int stride, Size size, std::vector<int>& heights, std::vector<int>& rising) {
+  heights.assign(static_cast<std::size_t>(size.width) + 1, 0);  // With a last column of none, to end on.
   long largest = 0;
   Rect found;
   for (int row = 0; row < size.height; ++row) {
@@ -19,7 +19,7 @@ Rect largestSolid(const Pixel* first, int stride, Size size) {
     }
     rising.clear();
     for (int column = 0; column <= size.width; ++column) {
-      while (!rising.empty() && heights[rising.back()] >= heights[column]) {
+      while (!rising.empty() && heights[rising.back()] >= heights[column]) {  // Columns of ever taller heights.
         const int height = heights[rising.back()];
         rising.pop_back();
         const int left = rising.empty() ? 0 : rising.back() + 1;
@@ -99,7 +99,8 @@ TexturePage::Placement TexturePage::upload(const Texture& texture, bool mirrored
   const Rect visible = right < 0 ? Rect{}
                                  : Rect{static_cast<double>(left), static_cast<double>(top),
                                         static_cast<double>(right - left + 1), static_cast<double>(bottom - top + 1)};
-  const Rect solid = largestSolid(&staging_[RIM * area.w + RIM], area.w, {texture.width, texture.height});
+  const Rect solid =
+      largestSolid(&staging_[RIM * area.w + RIM], area.w, {texture.width, texture.height}, heights_, rising_);
   return {{static_cast<double>(area.x + RIM), static_cast<double>(area.y + RIM)}, visible, solid, isOpaque};
 }
 

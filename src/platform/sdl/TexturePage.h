@@ -49,7 +49,10 @@ class TexturePage {
   std::array<Entry, 2048> entries_{};  // A hash table, never more than half full.
   std::size_t count_ = 0;
   Shelf shelf_;
+  // Kept from one upload to the next, so that a picture seen for the first time in a frame allocates nothing.
   std::vector<Pixel> staging_;
+  std::vector<int> heights_;
+  std::vector<int> rising_;
 };
 
 }  // namespace vormelind
