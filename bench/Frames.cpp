@@ -82,10 +82,7 @@ void measureFrames(benchmark::State& state, int level, bool isDrawn) {
 // The window's renderer, run in software on a picture of the wide screen: how many calls each frame makes, and what it
 // allocates once its first two frames, the one before and the one being laid, have grown its buffers.
 void measureDrawing(benchmark::State& state, int level) {
-  Bitmap picture(ReplayOptions::WIDE.width, ReplayOptions::WIDE.height);
-  const auto surface = surfaceOf(picture);
-  const SdlPointer<SDL_Renderer, SDL_DestroyRenderer> target(
-      require(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw in software"));
+  const Canvas screen(ReplayOptions::WIDE);
   int mostCalls = 0;
   std::size_t painted = 0;
   std::size_t mostAllocations = 0;
@@ -94,14 +91,14 @@ void measureDrawing(benchmark::State& state, int level) {
     {
       Replay replay({.level = level});
       begin(replay);
-      Renderer renderer(*target, replay.main.viewport.logical);
+      Renderer renderer(*screen.renderer, replay.main.viewport.logical);
       state.ResumeTiming();
       for (int frame = 0; frame < FRAMES_A_RUN; ++frame) {
         replay.wait(1);
         const std::size_t before = allocations;
         if (renderer.capture(replay.main.stage, replay.main.viewport.scale)) {
           renderer.draw(replay.main.viewport);
-          SDL_RenderFlush(target.get());
+          SDL_RenderFlush(screen.renderer.get());
           mostCalls = std::max(mostCalls, renderer.drawCalls());
           ++painted;
         }

@@ -9,28 +9,11 @@
 namespace vormelind {
 namespace {
 
-class Painter {
- public:
-  explicit Painter(Size screen)
-      : picture(screen.width, screen.height),
-        surface_(surfaceOf(picture)),
-        target_(require(SDL_CreateSoftwareRenderer(surface_.get()), "cannot draw in software")) {}
-
-  Bitmap picture;
-
-  SDL_Renderer& target() const { return *target_; }
-  void flush() const { SDL_RenderFlush(target_.get()); }
-
- private:
-  SdlPointer<SDL_Surface, SDL_FreeSurface> surface_;
-  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> target_;
-};
-
 // Draws the replay's stage each frame twice: by a renderer that goes on from the frame before and draws only when
 // the picture has changed, and by a new one.
 class TwoPainters {
  public:
-  TwoPainters(Size screen, Size logical) : kept_(screen), afresh_(screen), renderer_(kept_.target(), logical) {}
+  TwoPainters(Size screen, Size logical) : kept_(screen), afresh_(screen), renderer_(*kept_.renderer, logical) {}
 
   int paintedFrames = 0;
   int keptFrames = 0;
@@ -42,23 +25,23 @@ class TwoPainters {
       replay.wait(1);
       if (renderer_.capture(replay.main.stage, stageScale)) {
         renderer_.draw(viewport);
-        kept_.flush();
+        SDL_RenderFlush(kept_.renderer.get());
         EXPECT_LE(renderer_.drawCalls(), Renderer::MOST_DRAW_CALLS);
         ++paintedFrames;
       } else {
         ++keptFrames;
       }
-      Renderer fresh(afresh_.target(), viewport.logical);
+      Renderer fresh(*afresh_.renderer, viewport.logical);
       fresh.capture(replay.main.stage, stageScale);
       fresh.draw(viewport);
-      afresh_.flush();
-      ASSERT_TRUE(kept_.picture == afresh_.picture) << "frame " << replay.frame() << " of " << replay.screen();
+      SDL_RenderFlush(afresh_.renderer.get());
+      ASSERT_TRUE(kept_.pixels == afresh_.pixels) << "frame " << replay.frame() << " of " << replay.screen();
     }
   }
 
  private:
-  Painter kept_;
-  Painter afresh_;
+  Canvas kept_;
+  Canvas afresh_;
   Renderer renderer_;
 };
 
@@ -93,19 +76,19 @@ TEST(Renderer, PaintsNothingFinerThanALogicalPixel) {
   layer.setScale(SCALE);
   auto& image = layer.add<Image>(dot, 0, 0);
 
-  Painter painter({12, 4});
-  Renderer renderer(painter.target(), {3, 1});
+  Canvas screen({12, 4});
+  Renderer renderer(*screen.renderer, {3, 1});
   const auto litColumns = [&](double x) {
     image.x = x;
     renderer.capture(stage, SCALE);
     renderer.draw(Viewport({3, 1}, {12, 4}));
-    painter.flush();
+    SDL_RenderFlush(screen.renderer.get());
     std::string columns;
     for (int column = 0; column < 12; ++column) {
       for (int row = 0; row < 4; ++row) {
-        EXPECT_EQ(painter.picture.at(column, row), painter.picture.at(column, 0)) << x;
+        EXPECT_EQ(screen.pixels.at(column, row), screen.pixels.at(column, 0)) << x;
       }
-      columns += painter.picture.at(column, 0).colour() == WHITE ? '#' : '.';
+      columns += screen.pixels.at(column, 0).colour() == WHITE ? '#' : '.';
     }
     return columns;
   };

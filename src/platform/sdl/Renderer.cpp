@@ -35,10 +35,8 @@ void setColour(SDL_Renderer& renderer, Colour colour) {
 
 Renderer::Renderer(SDL_Renderer& target, Size logical)
     : target_(target),
-      picture_(logical.width, logical.height),
-      pictureSurface_(surfaceOf(picture_)),
-      painter_(require(SDL_CreateSoftwareRenderer(pictureSurface_.get()), "cannot draw in software")),
-      page_(*painter_),
+      picture_(logical),
+      page_(*picture_.renderer),
       shown_(require(SDL_CreateTexture(&target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, logical.width,
                                        logical.height),
                      "cannot make a texture")) {
@@ -222,14 +220,16 @@ bool Renderer::isSamePicture() const {
 }
 
 void Renderer::paintPicture() {
-  setColour(*painter_, triangles_.background);
-  SDL_RenderClear(painter_.get());
+  SDL_Renderer& painter = *picture_.renderer;
+  setColour(painter, triangles_.background);
+  SDL_RenderClear(&painter);
   ++drawCalls_;
   const std::size_t opaque = triangles_.opaqueVertices;
   drawTriangles(0, opaque, SDL_BLENDMODE_NONE);
   drawTriangles(opaque, triangles_.vertices.size() - opaque, SDL_BLENDMODE_BLEND);
-  SDL_RenderFlush(painter_.get());
-  SDL_UpdateTexture(shown_.get(), nullptr, picture_.pixels.data(), picture_.width * static_cast<int>(sizeof(Pixel)));
+  SDL_RenderFlush(&painter);
+  const Bitmap& pixels = picture_.pixels;
+  SDL_UpdateTexture(shown_.get(), nullptr, pixels.pixels.data(), pixels.width * static_cast<int>(sizeof(Pixel)));
   ++drawCalls_;
   isPainted_ = true;
 }
@@ -237,8 +237,8 @@ void Renderer::paintPicture() {
 void Renderer::drawTriangles(std::size_t first, std::size_t count, SDL_BlendMode blending) {
   if (count == 0) return;
   SDL_SetTextureBlendMode(page_.handle(), blending);
-  SDL_RenderGeometry(painter_.get(), page_.handle(), triangles_.vertices.data() + first, static_cast<int>(count),
-                     nullptr, 0);
+  SDL_RenderGeometry(picture_.renderer.get(), page_.handle(), triangles_.vertices.data() + first,
+                     static_cast<int>(count), nullptr, 0);
   ++drawCalls_;
 }
 

@@ -55,11 +55,9 @@ class Renderer {
   void drawTriangles(std::size_t first, std::size_t count, SDL_BlendMode blending);
 
   SDL_Renderer& target_;
-  Bitmap picture_;
-  SdlPointer<SDL_Surface, SDL_FreeSurface> pictureSurface_;
-  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> painter_;  // In software, into the picture.
-  TexturePage page_;                                       // The painter's.
-  SdlPointer<SDL_Texture, SDL_DestroyTexture> shown_;      // The target's copy of the picture.
+  Canvas picture_;
+  TexturePage page_;                                   // The picture's renderer's.
+  SdlPointer<SDL_Texture, SDL_DestroyTexture> shown_;  // The target's copy of the picture.
   DrawList quads_;
   std::vector<Laid> laid_;
   std::vector<Rect> pieces_;  // Of the quad being laid, in its texels.

@@ -1,22 +1,20 @@
 #include "platform/Screenshot.h"
 
+#include <utility>
+
 #include "platform/sdl/Renderer.h"
 
 namespace vormelind {
 
 Bitmap takeScreenshot(const Stage& stage, Size logical, Size screen) {
-  Bitmap shot(screen.width, screen.height);
-  const auto surface = surfaceOf(shot);
-  const SdlPointer<SDL_Renderer, SDL_DestroyRenderer> target(
-      require(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw in software"));
-
+  Canvas shot(screen);
   const Viewport viewport(logical, screen);
-  Renderer renderer(*target, logical);
+  Renderer renderer(*shot.renderer, logical);
   renderer.capture(stage, viewport.scale);
   renderer.draw(viewport);
-  SDL_RenderFlush(target.get());
-  for (Pixel& pixel : shot.pixels) pixel.alpha = 255;
-  return shot;
+  SDL_RenderFlush(shot.renderer.get());
+  for (Pixel& pixel : shot.pixels.pixels) pixel.alpha = 255;
+  return std::move(shot.pixels);
 }
 
 }  // namespace vormelind

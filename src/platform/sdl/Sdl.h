@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display/Bitmap.h"
+#include "utils/Geometry.h"
 
 namespace vormelind {
 
@@ -35,5 +36,17 @@ inline SdlPointer<SDL_Surface, SDL_FreeSurface> surfaceOf(Bitmap& bitmap) {
                                                  SDL_PIXELFORMAT_RGBA32),
               "cannot make a surface"));
 }
+
+// A bitmap, and SDL's software renderer that draws into it.
+struct Canvas {
+  explicit Canvas(Size size)
+      : pixels(size.width, size.height),
+        surface(surfaceOf(pixels)),
+        renderer(require(SDL_CreateSoftwareRenderer(surface.get()), "cannot draw in software")) {}
+
+  Bitmap pixels;
+  SdlPointer<SDL_Surface, SDL_FreeSurface> surface;  // Borrows the pixels.
+  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer;
+};
 
 }  // namespace vormelind

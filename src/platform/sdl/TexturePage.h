@@ -1,4 +1,4 @@
-// One texture on the graphics card that holds whichever pictures are in use, so that a frame is a single draw call.
+// One texture that holds whichever pictures are in use, so that a frame is painted in a few calls.
 #pragma once
 
 #include <array>
