@@ -51,7 +51,6 @@ int main(int argc, char** argv) {
   options.set_version_flag("--version", "Vormelind " + std::string(SharedSettings::VERSION_STRING));
   CLI11_PARSE(options, argc, argv);
 
-  return reportingErrors([&] {
-    return play(*Host::open(window ? std::optional(parseScreenSize(*window)) : std::nullopt));
-  });
+  return reportingErrors(
+      [&] { return play(*Host::open(window ? std::optional(parseScreenSize(*window)) : std::nullopt)); });
 }

@@ -9,16 +9,16 @@
 #include "services/StringsManager.h"
 #include "services/TextureManager.h"
 #include "services/Utils.h"
-#include "utils/Log.h"
 #include "states/IntroState.h"
 #include "states/LevelSelectionState.h"
 #include "states/LevelState.h"
 #include "states/LogoState.h"
 #include "states/MenuState.h"
 #include "states/OptionsState.h"
-#include "states/SaveInUseState.h"
 #include "states/PurpleFadeState.h"
+#include "states/SaveInUseState.h"
 #include "states/SplashState.h"
+#include "utils/Log.h"
 
 namespace vormelind {
 namespace {

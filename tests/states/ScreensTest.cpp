@@ -187,8 +187,8 @@ TEST(Options, TheCreditsShowEveryLineAndOnlyInTheirWindow) {
     tops.push_back(child->y);
     texts.push_back(dynamic_cast<const TextField&>(*child).text());
   }
-  EXPECT_THAT(tops, ElementsAre(0, 20, 60, 70, 110, 130, 160, 170, 200, 210, 220, 250, 260, 290, 300, 310, 320, 350,
-                                360));
+  EXPECT_THAT(tops,
+              ElementsAre(0, 20, 60, 70, 110, 130, 160, 170, 200, 210, 220, 250, 260, 290, 300, 310, 320, 350, 360));
   ASSERT_EQ(texts.size(), 19U);
   EXPECT_EQ(texts[13], "LOCALIZATION");
   EXPECT_EQ(texts[17], "SPECIAL THANKS");

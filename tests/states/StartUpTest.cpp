@@ -106,7 +106,6 @@ TEST(StartUp, TheBackgroundStopsFramesAndMusic) {
   EXPECT_EQ(replay.speaker.musicVolume, 0.3);
 }
 
-
 std::vector<std::string> filesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());

@@ -87,7 +87,8 @@ void CollisionsManager::iceBlocksHighlightRoutine() {
   highlightDelayCounter_ = drawHintDelay();
   const double way = Random.Next() > 0.5 ? -1 : 1;
   std::vector<DraggableObject*> wave = slide->draggables;
-  std::ranges::stable_sort(wave, {}, [&](const DraggableObject* object) { return axis.along(object->position()) * way; });
+  std::ranges::stable_sort(wave, {},
+                           [&](const DraggableObject* object) { return axis.along(object->position()) * way; });
   for (std::size_t k = 0; k < wave.size(); ++k) wave[k]->hop(HOP_STAGGER * static_cast<int>(k));
 }
 
