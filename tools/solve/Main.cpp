@@ -70,6 +70,7 @@ struct Request {
   Search::Settings search;
   std::string draft;
   std::string output;
+  std::string check;
   int randomGames = 0;
   std::uint64_t seed = 1;
   int jobs = DEFAULT_JOBS;
@@ -81,6 +82,24 @@ struct Shape {
 };
 
 constexpr Shape SHAPES[] = {{"narrow", ReplayOptions::NARROW}, {"wide", ReplayOptions::WIDE}};
+
+// Prints what the check found on each shape, with a line for each fault. True if there was none.
+bool reportCheck(const Request& request) {
+  const Solution solution = Solution::fromScript(readLines(request.check));
+  bool passes = true;
+  for (const Shape& shape : SHAPES) {
+    ReplayOptions options = request.game;
+    options.size = shape.size;
+    const SolutionCheck check = checkSolution(solution, options, true);
+    for (const std::string& fault : check.faults) std::cout << shape.name << ": " << fault << '\n';
+    std::cout << "# check, " << shape.name << ": " << check.faults.size() << " faults; each swipe wins when "
+              << Solution::SLACK << " frames off: " << (check.isSteady ? "yes" : "no");
+    if (check.leastLead) std::cout << "; least lead: " << *check.leastLead << " frames";
+    std::cout << '\n';
+    passes = passes && check.faults.empty();
+  }
+  return passes;
+}
 
 // The games are cut into one run for each process.
 void reportRandomPlay(const Request& request) {
@@ -143,6 +162,9 @@ int main(int argc, char** argv) {
                                       "Only play this many games at random on each shape, and count their wins")
                            ->check(CLI::PositiveNumber);
   app.add_option("--seed", request.seed, "Of the random games")->needs(random);
+  app.add_option("--check", request.check,
+                 "Only check this kept solution on both shapes, print a line for each fault, and fail if there is one")
+      ->type_name("FILE");
   app.add_option("--jobs", request.jobs, "Processes to share the work among")->check(CLI::Range(1, 64));
   CLI11_PARSE(app, argc, argv);
 
@@ -153,6 +175,7 @@ int main(int argc, char** argv) {
       reportRandomPlay(request);
       return 0;
     }
+    if (!request.check.empty()) return reportCheck(request) ? 0 : 1;
     std::optional<Solution> solution = solve(request);
     if (!solution) return 1;
     if (request.output.empty()) {
@@ -160,6 +183,15 @@ int main(int argc, char** argv) {
     } else {
       const std::string fault = findFaultForAPerson(*solution, request.game, MIXES_IN_THE_WHOLE_GAME);
       if (!fault.empty()) throw std::runtime_error("in the whole game " + fault);
+      for (const Shape& shape : SHAPES) {
+        ReplayOptions options = request.game;
+        options.size = shape.size;
+        const SolutionCheck check = checkSolution(*solution, options, false);
+        if (!check.faults.empty()) {
+          throw std::runtime_error(std::string("on the ") + shape.name + " screen " + check.faults.front() + ":\n" +
+                                   solution->script());
+        }
+      }
       writeFile(request.output, solution->script());
     }
     std::cout << solution->script();
