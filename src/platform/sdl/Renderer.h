@@ -63,6 +63,7 @@ class Renderer {
   bool isSamePicture() const;
   void drawTriangles(std::size_t first, std::size_t count, SDL_BlendMode blending);
   void noteChanges();
+  void noteMovedTriangles();
 
   // A picture, and the page of textures that its renderer paints it from.
   struct Easel {
