@@ -52,17 +52,26 @@ Renderer::Renderer(Size logical) : logical_(logical) {
 bool Renderer::capture(const Stage& stage, double stageScale) {
   const bool isInDevicePixels = stage.isInDevicePixels();
   const Size size = isInDevicePixels ? stage.size : logical_;
+  std::swap(triangles_, formerTriangles_);
+  triangles_.background = stage.colour;
+  stage.render(quads_);
+  const double toPixels = isInDevicePixels ? 1 : 1 / stageScale;
+  const Transform toPicture{{toPixels, 0}, {0, toPixels}, {0, 0}};
+
+  // Before anything shows on it, as when the game starts, the picture needs no pixels of its own.
+  const bool wasFlat = std::exchange(isFlat_, isFlat(toPicture, size));
+  if (size_ != size || wasFlat != isFlat_) isResized_ = true;
+  size_ = size;
+  if (isFlat_) {
+    const bool changed = isResized_ || triangles_.background != formerTriangles_.background;
+    if (changed) isPainted_ = false;
+    return changed;
+  }
   if (!easel_ || easel_->size() != size) {
     easel_.emplace(size, FIRST_PAGE_HEIGHT);
     isResized_ = true;
   }
 
-  std::swap(triangles_, formerTriangles_);
-  triangles_.background = stage.colour;
-  stage.render(quads_);
-
-  const double toPixels = isInDevicePixels ? 1 : 1 / stageScale;
-  const Transform toPicture{{toPixels, 0}, {0, toPixels}, {0, 0}};
   const bool isPageFull = !buildTriangles(toPicture);
   if (isPageFull) {
     easel_->page->clear();
@@ -84,6 +93,12 @@ void Renderer::paint() {
   drawCalls_ = 0;
   if (isPainted_) {
     changes_.clear();
+    return;
+  }
+  if (isFlat_) {
+    changes_.assign(1, {0, 0, size_.width, size_.height});
+    isPainted_ = true;
+    isResized_ = false;
     return;
   }
   const Bitmap& pixels = picture();
@@ -173,6 +188,22 @@ void Renderer::noteChanges() {
   }
 }
 
+// Whether the quads show no more than one flat colour over the whole picture; then that is the background.
+bool Renderer::isFlat(const Transform& toPicture, Size size) {
+  triangles_.vertices.clear();
+  triangles_.opaqueVertices = 0;
+  if (quads_.empty()) return true;
+  const DrawQuad& quad = quads_.front();
+  if (quads_.size() > 1 || quad.texture != &Texture::white()) return false;
+  const Rect one{0, 0, 1, 1};
+  const Rect whole{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+  if (lay(quad, toPicture, {.visible = one, .solid = one, .isOpaque = true}).cover.intersection(whole) != whole) {
+    return false;
+  }
+  triangles_.background = quad.tint;
+  return true;
+}
+
 // False if the page ran out of room.
 bool Renderer::buildTriangles(const Transform& toPicture) {
   laid_.clear();
@@ -188,7 +219,7 @@ bool Renderer::buildTriangles(const Transform& toPicture) {
   bool isBeneath = true;  // Whether every quad so far has been opaque.
   std::size_t index = 0;
   // A flat colour beneath everything, as large as the picture, is painted as its background: at a fraction of the cost.
-  const Rect whole{0, 0, static_cast<double>(picture().width), static_cast<double>(picture().height)};
+  const Rect whole{0, 0, static_cast<double>(size_.width), static_cast<double>(size_.height)};
   if (!laid_.empty() && laid_[0].quad.texture == &Texture::white() && laid_[0].cover.intersection(whole) == whole) {
     triangles_.background = laid_[0].quad.tint;
     index = 1;
