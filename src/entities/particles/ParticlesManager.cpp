@@ -73,7 +73,7 @@ void ParticlesManager::crateExplosionAt(double x, double y) {
 
 void ParticlesManager::createDirtAt(double x, double y, int piece) {
   for (int index = 0; index < DEBRIS_PIECES; ++index) {
-    if (piece != index && piece != ALL_PIECES) continue;
+    if (piece >= 0 && piece != index) continue;  // Any negative piece stands for all four.
     DisplayObject& dirt = pushStill(Kind::Dirt, "dirtParticle", DEBRIS[index].from(x, y)).picture();
     dirt.centrePivot();
     DEBRIS[index].turn(dirt);
