@@ -120,6 +120,7 @@ constexpr Animation MOLE[] = {
 constexpr Animation SQUID[] = {
     {"Walk", Views::Own, loop(perSecond(15))},           {"DiveIn", Views::Front, once(perSecond(12))},
     {"DiveOut", Views::Front, once(perSecond(12))},      {"Walk", Views::FrontOnly, loop(perSecond(12))},  // Stuck.
+    // Its own defeat, drawn for a squid: the slime's frames would show a slime melting where the squid was.
     {"GameOver", Views::FrontOnly, loop(perSecond(12))},
 };
 constexpr Animation LIZARD[] = {
