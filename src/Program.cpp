@@ -1,6 +1,7 @@
 // The program: its options, and the only loop that reads a clock.
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "Main.h"
@@ -19,19 +20,22 @@ using Clock = std::chrono::steady_clock;
 constexpr auto FRAME = std::chrono::nanoseconds(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
 constexpr int MOST_FRAMES_TO_CATCH_UP = 3;
 
-void play(Host& host) {
+// Plays until the window is closed, or the game closes itself; then gives the program's exit status.
+int play(Host& host) {
   Main main(host.device());
   const Host::Listener listener{[&](const Touch& touch) { main.touch(touch); }, [&] { main.activate(); },
                                 [&] { main.deactivate(); }};
 
   auto due = Clock::now();
-  for (bool asleep = false; host.pollEvents(main.viewport, listener, asleep); asleep = !main.isActive()) {
+  for (bool asleep = false; !main.game.isClosed() && host.pollEvents(main.viewport, listener, asleep);
+       asleep = !main.isActive()) {
     const auto now = Clock::now();
     due = asleep ? now : std::max(due, now - MOST_FRAMES_TO_CATCH_UP * FRAME);
     for (; due <= now; due += FRAME) main.step();
     host.show(main.stage, main.viewport);
     std::this_thread::sleep_until(due);
   }
+  return main.game.isClosed() ? EXIT_FAILURE : EXIT_SUCCESS;  // It closes itself only when it cannot play.
 }
 
 }  // namespace
@@ -47,8 +51,6 @@ int main(int argc, char** argv) {
   options.set_version_flag("--version", "Vormelind " + std::string(SharedSettings::VERSION_STRING));
   CLI11_PARSE(options, argc, argv);
 
-  return reportingErrors([&] {
-    play(*Host::open(window ? std::optional(parseScreenSize(*window)) : std::nullopt));
-    return 0;
-  });
+  return reportingErrors(
+      [&] { return play(*Host::open(window ? std::optional(parseScreenSize(*window)) : std::nullopt)); });
 }

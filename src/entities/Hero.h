@@ -19,6 +19,9 @@ class Hero final : public Entity {
 
   void addTo(Fingerprint& print) const override;
 
+  // He has reached the exit or met his end: what is left is his animation and then the level's outcome.
+  bool hasEndedLevel() const { return is(IS_LEVEL_COMPLETE_STATE) || is(IS_GAME_OVER_STATE); }
+
  private:
   enum class Punch { WindingUp, Landed, CrateBroken };
 

@@ -97,8 +97,12 @@ void Level::onClick(const Touch& touch) {
 }
 
 void Level::update() {
+  // Once Brumo has reached the exit (or met his end) a pause would only stand between him and the outcome, and
+  // quitting from it would lose a win; the pause button is dead by then, and a return from the background is too.
   const bool wasInBackground = std::exchange(Utils.CheckPause, false);
-  if (wasInBackground && !FREEZE_FLAG && !GAME_OVER_FLAG && !LEVEL_WON_FLAG) Utils.PauseOn = true;
+  if (wasInBackground && !FREEZE_FLAG && !GAME_OVER_FLAG && !LEVEL_WON_FLAG && !hero.hasEndedLevel()) {
+    Utils.PauseOn = true;
+  }
   if (stateMachine.currentState == IS_INTRO_STATE) updateIntro();
 
   if (!FREEZE_LEVEL_FLAG) {
@@ -147,12 +151,16 @@ void Level::updateScreenPositions() {
   layers_.sortWorldDisplayObjects();
 }
 
+// Brumo calls these in every update once his countdown has run out, but a level ends once: a second call would
+// count the end again toward the interstitial.
 void Level::won() {
+  if (LEVEL_WON_FLAG || GAME_OVER_FLAG) return;
   LEVEL_WON_FLAG = true;
   end();
 }
 
 void Level::gameOver() {
+  if (LEVEL_WON_FLAG || GAME_OVER_FLAG) return;
   GAME_OVER_FLAG = true;
   end();
 }

@@ -65,14 +65,35 @@ void Storage::write(std::string_view name, std::string_view bytes) const {
     fs::create_directories(folder_);
     const OpenFile folder(folder_, O_RDONLY | O_DIRECTORY);
     folder.lock();  // A second copy of the game must not write into the same draft.
-    const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    file.append(bytes);
-    file.syncToDisk();
-    fs::rename(draft, path);
+    try {
+      const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+      file.append(bytes);
+      file.syncToDisk();
+      fs::rename(draft, path);
+    } catch (const std::system_error&) {
+      std::error_code ignored;
+      fs::remove(draft, ignored);  // A draft that never became the file, on a full disk say, is only litter.
+      throw;
+    }
     folder.syncToDisk();
   } catch (const std::system_error& error) {
     Log.Warn("could not save " + path.string() + ": " + error.code().message());
   }
+}
+
+Storage::Lock::~Lock() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::optional<Storage::Lock> Storage::lock(std::string_view name) const {
+  if (folder_.empty()) return Lock();
+  std::error_code ignored;
+  fs::create_directories(folder_, ignored);
+  const int descriptor = open((folder_ / name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (descriptor < 0) return Lock();
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return Lock(descriptor);
+  close(descriptor);
+  return std::nullopt;
 }
 
 bool Storage::setAside(std::string_view name) const {

@@ -1,5 +1,6 @@
 #include "services/SaveManager.h"
 
+#include <limits>
 #include <numeric>
 
 #include "services/JsonReader.h"
@@ -22,7 +23,7 @@ void forEachKey(Data& data, Visitor visit) {
   visit("levelSteps", data.levelSteps, {SaveData::NEVER_FINISHED, SharedSettings::MAX_STEPS});
   visit("levelPopsicles", data.levelPopsicles, POPSICLE_MASK);
   visit("levelTutorials", data.levelTutorials, {});
-  visit("rateMe", data.rateMe, {-1, 0});
+  visit("rateMe", data.rateMe, {std::numeric_limits<int>::min(), 0});  // Any answer below 0 is "never again".
   visit("totalPopsicles", data.totalPopsicles, ANY_AMOUNT);
   visit("freeSkip", data.freeSkip, ANY_AMOUNT);
   visit("popsiclesCollected", data.popsiclesCollected, ANY_AMOUNT);
@@ -39,10 +40,13 @@ void SaveStore::Init(Storage storage) {
   LocalData = {};
   forEachKey(LocalData, [&](const char* key, auto& value, Range range) { file.read(key, value, range); });
   LocalData.levelUnlocked[0] = true;
+  LocalData.rateMe = std::max(LocalData.rateMe, -1);
 
   Utils.MusicOn = LocalData.MusicOn;
   Utils.SoundOn = LocalData.SoundOn;
   Utils.RateCounter = LocalData.rateMe;
+  // A file without the created mark is read key by key like any other, rather than started afresh: whatever
+  // progress it holds is the player's, and the mark only decides whether to write the file at once.
   if (!file.has(CREATED_KEY)) Save();
 }
 

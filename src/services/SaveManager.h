@@ -32,6 +32,7 @@ struct SaveData {
 class SaveStore {
  public:
   static constexpr std::string_view FILE_NAME = "vormelind_1_0_0_2.json";
+  static constexpr std::string_view LOCK_NAME = "vormelind_1_0_0_2.lock";  // Held by the copy of the game that runs.
 
   // Read and written directly. Whoever changes it calls Save.
   SaveData LocalData;

@@ -16,7 +16,9 @@
 #include "states/MenuState.h"
 #include "states/OptionsState.h"
 #include "states/PurpleFadeState.h"
+#include "states/SaveInUseState.h"
 #include "states/SplashState.h"
+#include "utils/Log.h"
 
 namespace vormelind {
 namespace {
@@ -25,16 +27,22 @@ constexpr int LOGO_FRAMES = 100;
 
 }  // namespace
 
-Game::Game(Stage& stage, const Device& device) {
+Game::Game(Stage& stage, const Device& device) : saveLock_(device.storage.lock(SaveStore::LOCK_NAME)) {
+  // A second copy would write its own progress over the first's, so it keeps to a store of no files.
+  Device shared = device;
+  if (!saveLock_) {
+    shared.storage = Storage();
+    Log.Warn("Vormelind is already running on this player's save; this copy closes without saving anything.");
+  }
   stage.addChild(*this);
-  SaveManager.Init(device.storage);
+  SaveManager.Init(shared.storage);
   TextureManager.Init();
   StringsManager.Init();
   Utils.Init(stage);
-  SoundSystem.InitSounds(device.speaker);
+  SoundSystem.InitSounds(shared.speaker);
   Utils.rootMovie = this;
-  Clients.Init(device);
-  changeState<LogoState>();
+  Clients.Init(shared);
+  saveLock_ ? changeState<LogoState>() : changeState<SaveInUseState>();
 }
 
 Game::~Game() { leaveState(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "display/Container.h"
 #include "platform/Device.h"
@@ -15,7 +16,8 @@ class Stage;
 
 class Game : public Container {
  public:
-  // Starts the services and enters the maker's logo.
+  // Starts the services and enters the maker's logo. If another copy of the game holds the save, this one says so
+  // and reads and writes nothing of the player's, and soon asks to close.
   Game(Stage& stage, const Device& device);
   ~Game() override;
 
@@ -31,6 +33,9 @@ class Game : public Container {
   // The level screen, while it is the current one; otherwise null.
   LevelState* levelState() const;
   bool isFading() const { return currentFadeState_ != nullptr; }
+  // Whether the game has nothing more to show, and the program should end.
+  bool isClosed() const { return closed_; }
+  void close() { closed_ = true; }
 
   // Leaves the current screen for a new one of that kind, at once. Not to be called from inside a screen.
   template <typename Next>
@@ -75,6 +80,8 @@ class Game : public Container {
   void changeMusic();
   static bool isTimeForIntro();
 
+  std::optional<Storage::Lock> saveLock_;  // Held while the game runs, so that a second copy keeps off the save.
+  bool closed_ = false;
   std::unique_ptr<Screen> currentState_;
   std::unique_ptr<IState> fadeState_;
   IState* currentFadeState_ = nullptr;  // fadeState_ while it runs.

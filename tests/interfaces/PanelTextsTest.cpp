@@ -7,6 +7,8 @@
 #include "interfaces/panels/PausePanel.h"
 #include "interfaces/panels/RatePanel.h"
 #include "services/SaveManager.h"
+#include "services/StringsManager.h"
+#include "support/Shown.h"
 #include "support/TextCheck.h"
 
 namespace vormelind {
@@ -36,6 +38,29 @@ TEST(PanelTexts, FitInEveryLanguageOnBothShapes) {
     for (const int level : SharedSettings::TUTORIAL_LEVELS) {
       Utils.CurrentLevel = level;
       expectReadable(HelpPanel());
+    }
+  }
+}
+
+// The help's text field reaches up to the line that divides the frame, so the texts themselves must stop short of it.
+TEST(PanelTexts, TheHelpTextsStopShortOfTheDivider) {
+  for (const ReplayOptions& options : everyLanguageAndShape()) {
+    SCOPED_TRACE(options.language + " on " + std::to_string(options.size.width));
+    const Replay replay(options);
+    const double frameWidth = Utils.LogicalWidth() - 10;
+    const double divider = wholePart(frameWidth * 0.6) - 1;
+    for (const int level : SharedSettings::TUTORIAL_LEVELS) {
+      Utils.CurrentLevel = level;
+      HelpPanel panel;
+      const std::string_view text = StringsManager.Text("tutorial_text_" + std::to_string(level));
+      const TextField* field = nullptr;
+      for (const DisplayObject* object : shownIn(panel)) {
+        const auto* each = dynamic_cast<const TextField*>(object);
+        if (each && each->text() == text) field = each;
+      }
+      ASSERT_NE(field, nullptr) << level;
+      EXPECT_NEAR(field->localBounds().width, frameWidth * 0.6 - 6, 1e-9);
+      EXPECT_LT(field->x + field->textBounds().right(), divider) << level;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "levels/Level1.h"
 #include "services/Clients.h"
 #include "services/SaveManager.h"
+#include "states/LevelState.h"
 #include "support/Room.h"
 
 namespace vormelind {
@@ -62,7 +63,11 @@ TEST(Level, EveryFourthEndShowsAnInterstitial) {
   Room room(CORRIDOR);
   Clients.interstitials = std::make_unique<Counting>();
   for (int end = 1; end <= 8; ++end) {
+    room.main.game.changeState<LevelState>();
     end % 2 == 0 ? room.level().won() : room.level().gameOver();
+    // Brumo calls on in every update until the level is held, and a level that has ended does not end again.
+    room.level().won();
+    room.level().gameOver();
     EXPECT_EQ(static_cast<Counting&>(*Clients.interstitials).shown, end / 4);
   }
 }

@@ -128,6 +128,53 @@ TEST(Hint, AWaveOfHopsRunsAlongALineThatHoldsEnough) {
   }
 }
 
+// The first wave in a line runs from one end to the other, a hop every 4 updates (the first object, sent off in its
+// own update, is one step ahead). Two objects at the same place along the line, in the two rows that big ice ties,
+// still take turns.
+TEST(Hint, TheWaveRunsFromOneEndToTheOther) {
+  const struct {
+    std::string_view room;
+    std::vector<std::string_view> names;
+    std::vector<double> along;
+  } cases[] = {
+      {"# # # # # #\n# @> # # # #\n> I P I . <\n# # # # # #",
+       {"block_32_48", "block_64_48", "block_96_48"},
+       {32, 64, 96}},
+      {"# # # # # #\n# @> # # # #\n> I BI + . <\n> P + + . <\n# # # # # #",
+       {"block_32_48", "block_32_72", "block_64_48"},
+       {32, 32, 64}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.room);
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+      SCOPED_TRACE(seed);
+      Room room(each.room, {.seed = seed});
+      std::vector<double> grounds;
+      for (const std::string_view name : each.names) grounds.push_back(spriteNamed(name).y);
+      std::vector<int> starts(each.names.size(), -1);
+      while (std::ranges::count(starts, -1) > 0 && room.frame() < 600) {
+        room.wait(1);
+        for (std::size_t index = 0; index < starts.size(); ++index) {
+          if (starts[index] < 0 && spriteNamed(each.names[index]).y < grounds[index]) starts[index] = room.frame();
+        }
+      }
+      ASSERT_EQ(std::ranges::count(starts, -1), 0);
+      std::vector<int> order = starts;
+      std::ranges::sort(order);
+      for (std::size_t index = 1; index < order.size(); ++index) {
+        EXPECT_EQ(order[index] - order[index - 1], index == 1 ? 3 : 4);
+      }
+      for (std::size_t one = 0; one < starts.size(); ++one) {
+        for (std::size_t other = 0; other < starts.size(); ++other) {
+          if (each.along[one] >= each.along[other]) continue;
+          const bool forwards = starts[0] == order.front() || starts.back() == order.back();
+          EXPECT_EQ(starts[one] < starts[other], forwards) << each.names[one] << " and " << each.names[other];
+        }
+      }
+    }
+  }
+}
+
 TEST(Popsicles, AreCountedFromTheStartAndTakenWithinReach) {
   Room room(walled("@> . r Cb"));
   EXPECT_EQ(Utils.PlayerPopsiclesToGet, 1 | 4);

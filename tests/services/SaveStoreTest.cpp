@@ -8,6 +8,7 @@
 
 #include "services/LocalGameServices.h"
 #include "services/SaveManager.h"
+#include "services/Utils.h"
 #include "support/TemporaryFolder.h"
 #include "utils/Random.h"
 #include "utils/SourceText.h"
@@ -127,14 +128,16 @@ TEST_F(SaveFile, IsRepairedEntryByEntry) {
   writeFile(file,
             R"({"initiliazed": true, "levelUnlocked": [false, true, 7, true], "levelSteps": [12, -5, "x", 1e99, 30],
                       "levelPopsicles": {"0": 1}, "totalPopsicles": 18446744073709551615, "popsiclesCollected": 4,
-                      "MusicOn": 0, "SoundOn": false, "lastChapter": 4})");
+                      "MusicOn": 0, "SoundOn": false, "lastChapter": 4, "rateMe": -5})");
   SaveData expected;
   expected.levelUnlocked[1] = expected.levelUnlocked[3] = true;
   expected.levelSteps[0] = 12;
   expected.levelSteps[4] = 30;
   expected.popsiclesCollected = 4;
   expected.SoundOn = false;
+  expected.rateMe = -1;  // Any answer below 0 means never to ask again.
   EXPECT_EQ(load(), expected);
+  EXPECT_EQ(Utils.RateCounter, -1);
 }
 
 TEST_F(SaveFile, ThatCannotBeReadIsKeptAside) {
@@ -207,6 +210,7 @@ TEST_F(SaveFile, SurvivesAFullDisk) {
   EXPECT_EXIT(saveOnASmallDisk(), testing::ExitedWithCode(0), "could not save");
   EXPECT_EQ(load(), SaveData());
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
 }
 
 TEST_F(SaveFile, OfTheGameServicesKeepsAchievementsAndTheFewestSteps) {

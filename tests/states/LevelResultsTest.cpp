@@ -61,6 +61,24 @@ TEST(Win, KeepsNewPopsiclesAndBetterSteps) {
   }
 }
 
+// Brumo's win lands 36 updates after he reaches the exit. A trip to the background at any point of that wait, the
+// win's own frame included, must neither open the pause panel nor count the level's end twice.
+TEST(Win, CannotBeLostToATripToTheBackground) {
+  for (const int delay : {0, 20, 35, 36}) {
+    SCOPED_TRACE(delay);
+    Attempt game(WINNING_ROOM, 7);
+    game.waitUntil([&] { return game.hero().stateMachine.currentState == Hero::IS_LEVEL_COMPLETE_STATE; });
+    game.wait(delay);
+    game.main.deactivate();
+    game.main.activate();
+    game.waitUntil([&] { return !game.panel().empty(); });
+    EXPECT_EQ(game.panel(), "LevelCompletePanel");
+    game.wait(Attempt::ENTRANCE_FRAMES);
+    EXPECT_EQ(Utils.AdCounter, 1);
+    EXPECT_TRUE(game.onDisk().levelUnlocked[7]);
+  }
+}
+
 TEST(Win, EachButtonLeadsWhereItSays) {
   const struct {
     int level, openUpTo;

@@ -1,6 +1,7 @@
 // The way through the screens with its music, and the title, the comics, the level selection and the options.
 #include <gmock/gmock.h>
 
+#include "display/DrawList.h"
 #include "display/TextField.h"
 #include "services/Clients.h"
 #include "states/Visit.h"
@@ -171,6 +172,43 @@ TEST(Options, TheCreditsFollowTheFingerAndComeRoundAgain) {
   EXPECT_NEAR(top, held - 40, 4);
   visit.wait(40);
   EXPECT_NEAR(top, held - 60, 4);
+}
+
+// Every one of the credits' nineteen lines shows, the same name twice running too, and none of them outside the
+// window, the frame less 2 pixels a side, however far the list has scrolled.
+TEST(Options, TheCreditsShowEveryLineAndOnlyInTheirWindow) {
+  Visit visit;
+  visit.openMenu();
+  visit.leaveBy("optionsButton");
+  const auto& layer = dynamic_cast<const Container&>(*findShown("creditsLayer"));
+  std::vector<double> tops;
+  std::vector<std::string> texts;
+  for (const DisplayObject* child : layer.children()) {
+    tops.push_back(child->y);
+    texts.push_back(dynamic_cast<const TextField&>(*child).text());
+  }
+  EXPECT_THAT(tops,
+              ElementsAre(0, 20, 60, 70, 110, 130, 160, 170, 200, 210, 220, 250, 260, 290, 300, 310, 320, 350, 360));
+  ASSERT_EQ(texts.size(), 19U);
+  EXPECT_EQ(texts[13], "LOCALIZATION");
+  EXPECT_EQ(texts[17], "SPECIAL THANKS");
+  EXPECT_EQ(texts[14], texts[15]);  // The firm and a translator, who share a name in this build.
+
+  const Rect frame = layer.parent()->children().front()->stageBounds();
+  const double inset = 2 * Utils.GFX_SCALE;
+  const Rect window{frame.x + inset, frame.y + inset, frame.width - 2 * inset, frame.height - 2 * inset};
+  int cut = 0;
+  for (int frames = 0; frames < 900; frames += 9) {
+    visit.wait(9);
+    DrawList quads;
+    layer.paint({.list = quads, .transform = layer.parent()->stageTransform()});
+    for (const DrawQuad& quad : quads) {
+      const Rect drawn = quad.transform.bounds(quad.source);
+      ASSERT_TRUE(drawn.intersection(window) == drawn) << "at frame " << visit.frame();
+      cut += drawn.y == window.y || drawn.bottom() == window.bottom() ? 1 : 0;
+    }
+  }
+  EXPECT_GT(cut, 0) << "no line was ever cut by the window";
 }
 
 // Beyond what the panels are asked: no text runs into another, as one does that has wrapped where it should not.

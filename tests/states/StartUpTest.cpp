@@ -4,7 +4,12 @@
 #include <map>
 
 #include "replay/Replay.h"
+#include "services/SaveManager.h"
 #include "services/Utils.h"
+#include "states/SaveInUseState.h"
+#include "support/Shown.h"
+#include "support/TemporaryFolder.h"
+#include "utils/SourceText.h"
 
 namespace vormelind {
 namespace {
@@ -99,6 +104,42 @@ TEST(StartUp, TheBackgroundStopsFramesAndMusic) {
   replay.wait(30);
   EXPECT_EQ(replay.speaker.music, "splash");
   EXPECT_EQ(replay.speaker.musicVolume, 0.3);
+}
+
+std::vector<std::string> filesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  return names;
+}
+
+// Two copies of the game on one save would each write their own progress over the other's.
+TEST(StartUp, ASecondCopyOnTheSameSaveSaysSoAndLeavesItAlone) {
+  const TemporaryFolder folder;
+  const std::filesystem::path file = folder.path / SaveStore::FILE_NAME;
+  {
+    Replay first({.data = folder.path});
+    EXPECT_FALSE(Storage(folder.path).lock(SaveStore::LOCK_NAME)) << "the running copy holds the save";
+    SaveManager.LocalData.levelSteps[0] = 18;
+    SaveManager.Save();
+  }
+  const std::string saved = readFile(file);
+  const auto held = Storage(folder.path).lock(SaveStore::LOCK_NAME);  // Another copy, started meanwhile.
+  ASSERT_TRUE(held);
+
+  testing::internal::CaptureStderr();
+  Replay second({.data = folder.path});
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("already running"));
+  EXPECT_EQ(SaveManager.LocalData.levelSteps[0], SaveData::NEVER_FINISHED);
+  EXPECT_EQ(second.screen(), "SaveInUseState");
+  EXPECT_THAT(shownTexts(), testing::ElementsAre("VORMELIND IS ALREADY RUNNING"));
+  SaveManager.Save();
+  second.wait(SaveInUseState::SHOWN_FRAMES - 1);
+  EXPECT_FALSE(second.main.game.isClosed());
+  second.wait(1);
+  EXPECT_TRUE(second.main.game.isClosed());
+  EXPECT_EQ(readFile(file), saved);
+  EXPECT_THAT(filesIn(folder.path), testing::ElementsAre(SaveStore::FILE_NAME, SaveStore::LOCK_NAME));
 }
 
 }  // namespace

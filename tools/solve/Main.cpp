@@ -1,10 +1,13 @@
 // vormelind-solve: a designer's tool that searches a level for its shortest solutions. What it prints is a script.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <sstream>
 
 #include "platform/ScreenSize.h"
+#include "solve/RandomPlayer.h"
 #include "solve/Search.h"
 #include "solve/Timing.h"
+#include "solve/Workers.h"
 
 namespace vormelind {
 namespace {
@@ -67,7 +70,59 @@ struct Request {
   Search::Settings search;
   std::string draft;
   std::string output;
+  std::string check;
+  int randomGames = 0;
+  std::uint64_t seed = 1;
+  int jobs = DEFAULT_JOBS;
 };
+
+struct Shape {
+  const char* name;
+  Size size;
+};
+
+constexpr Shape SHAPES[] = {{"narrow", ReplayOptions::NARROW}, {"wide", ReplayOptions::WIDE}};
+
+// Prints what the check found on each shape, with a line for each fault. True if there was none.
+bool reportCheck(const Request& request) {
+  const Solution solution = Solution::fromScript(readLines(request.check));
+  bool passes = true;
+  for (const Shape& shape : SHAPES) {
+    ReplayOptions options = request.game;
+    options.size = shape.size;
+    const SolutionCheck check = checkSolution(solution, options, true);
+    for (const std::string& fault : check.faults) std::cout << shape.name << ": " << fault << '\n';
+    std::cout << "# check, " << shape.name << ": " << check.faults.size() << " faults; each swipe wins when "
+              << Solution::SLACK << " frames off: " << (check.isSteady ? "yes" : "no");
+    if (check.leastLead) std::cout << "; least lead: " << *check.leastLead << " frames";
+    std::cout << '\n';
+    passes = passes && check.faults.empty();
+  }
+  return passes;
+}
+
+// The games are cut into one run for each process.
+void reportRandomPlay(const Request& request) {
+  for (const Shape& shape : SHAPES) {
+    ReplayOptions options = request.game;
+    options.size = shape.size;
+    Sandbox sandbox(options);
+    const int games = request.randomGames;
+    const int runs = std::min(request.jobs, games);
+    const std::vector<std::string> answers = runInParallel(runs, runs, [&](int run) {
+      const RandomPlay play = playAtRandom(sandbox, request.seed, run * games / runs, (run + 1) * games / runs);
+      return std::to_string(play.games) + ' ' + std::to_string(play.exits) + ' ' + std::to_string(play.perfectWins);
+    });
+    RandomPlay sum;
+    for (const std::string& answer : answers) {
+      RandomPlay part;
+      std::istringstream(answer) >> part.games >> part.exits >> part.perfectWins;
+      sum += part;
+    }
+    std::cout << "# random player, " << shape.name << ": exit in " << sum.exits << " of " << sum.games
+              << " games, every popsicle in " << sum.perfectWins << " of " << sum.games << '\n';
+  }
+}
 
 std::optional<Solution> solve(const Request& request) {
   Sandbox sandbox(request.game);
@@ -103,11 +158,24 @@ int main(int argc, char** argv) {
   auto* const output =
       app.add_option("--replay", request.output, "Also find a solution for a person, and write it here");
   app.add_option("--draft", request.draft, "Begin that from this script, and skip the first search")->needs(output);
+  auto* const random = app.add_option("--random-games", request.randomGames,
+                                      "Only play this many games at random on each shape, and count their wins")
+                           ->check(CLI::PositiveNumber);
+  app.add_option("--seed", request.seed, "Of the random games")->needs(random);
+  app.add_option("--check", request.check,
+                 "Only check this kept solution on both shapes, print a line for each fault, and fail if there is one")
+      ->type_name("FILE");
+  app.add_option("--jobs", request.jobs, "Processes to share the work among")->check(CLI::Range(1, 64));
   CLI11_PARSE(app, argc, argv);
 
   return reportingErrors([&] {
     request.game.size = parseScreenSize(size);
     request.game.layout = layout.empty() ? loadLayout(request.game.level) : parseLayout(layout, readFile(layout));
+    if (request.randomGames > 0) {
+      reportRandomPlay(request);
+      return 0;
+    }
+    if (!request.check.empty()) return reportCheck(request) ? 0 : 1;
     std::optional<Solution> solution = solve(request);
     if (!solution) return 1;
     if (request.output.empty()) {
@@ -115,6 +183,15 @@ int main(int argc, char** argv) {
     } else {
       const std::string fault = findFaultForAPerson(*solution, request.game, MIXES_IN_THE_WHOLE_GAME);
       if (!fault.empty()) throw std::runtime_error("in the whole game " + fault);
+      for (const Shape& shape : SHAPES) {
+        ReplayOptions options = request.game;
+        options.size = shape.size;
+        const SolutionCheck check = checkSolution(*solution, options, false);
+        if (!check.faults.empty()) {
+          throw std::runtime_error(std::string("on the ") + shape.name + " screen " + check.faults.front() + ":\n" +
+                                   solution->script());
+        }
+      }
       writeFile(request.output, solution->script());
     }
     std::cout << solution->script();

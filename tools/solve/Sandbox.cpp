@@ -1,6 +1,8 @@
 #include "solve/Sandbox.h"
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include "levels/blocks/CrateBlock1.h"
 
@@ -49,6 +51,7 @@ void Sandbox::save(Moment& moment) const {
   arena::save(moment.heap);
   moment.utils = Utils;
   moment.scheduler = Scheduler;
+  moment.random = Random;
   moment.frame = frame_;
 }
 
@@ -56,6 +59,7 @@ void Sandbox::restore(const Moment& moment) {
   arena::restore(moment.heap);
   Utils = moment.utils;
   Scheduler = moment.scheduler;
+  Random = moment.random;
   frame_ = moment.frame;
 }
 
@@ -78,6 +82,12 @@ void Sandbox::settle() {
 
 std::vector<Move> Sandbox::possibleMoves() {
   std::vector<Move> moves;
+  for (std::vector<Move>& line : possibleMovesByLine()) std::ranges::move(line, std::back_inserter(moves));
+  return moves;
+}
+
+std::vector<std::vector<Move>> Sandbox::possibleMovesByLine() {
+  std::vector<std::vector<Move>> moves;
   std::vector<std::pair<Rect, Direction>> areas;  // Big ice makes one area of several lines.
   for (const Line& line : lines_) {
     const Slide* const slide = [&] {
@@ -88,7 +98,8 @@ std::vector<Move> Sandbox::possibleMoves() {
     const std::pair area{slide->area, line.axis.forward};
     if (std::ranges::count(areas, area) > 0) continue;
     areas.push_back(area);
-    addMoves(line, *slide, moves);
+    addMoves(line, *slide, moves.emplace_back());
+    if (moves.back().empty()) moves.pop_back();
   }
   return moves;
 }

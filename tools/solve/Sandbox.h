@@ -5,17 +5,19 @@
 #include "levels/Level.h"
 #include "replay/Solution.h"
 #include "solve/Arena.h"
+#include "utils/Random.h"
 
 namespace vormelind {
 
 // It holds a Replay, so no other may live beside it.
 class Sandbox {
  public:
-  // All that play changes.
+  // All that play changes: the level's heap, the services that it writes to, and chance.
   struct Moment {
     arena::Image heap;
     SharedSettings utils;
     AnimationScheduler scheduler;
+    RandomSource random;
     int frame = 0;
   };
 
@@ -36,6 +38,8 @@ class Sandbox {
 
   // One swipe for each other place that a line on screen can be slid to just now.
   std::vector<Move> possibleMoves();
+  // The same, a list for each line, or for each block of lines that big ice ties together.
+  std::vector<std::vector<Move>> possibleMovesByLine();
   std::uint64_t fingerprint(int grain) const;
 
   bool isAtExit() const { return level_->hero.is(Hero::IS_LEVEL_COMPLETE_STATE); }

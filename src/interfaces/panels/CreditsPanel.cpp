@@ -1,7 +1,5 @@
 #include "interfaces/panels/CreditsPanel.h"
 
-#include <utility>
-
 #include "BuildSettings.h"
 #include "display/TextField.h"
 #include "services/StringsManager.h"
@@ -10,6 +8,8 @@
 namespace vormelind {
 namespace {
 
+// The list shows in the frame less this much a side. The frame's rim is a pixel wider, so a line that is leaving
+// brushes its inner row; that is how the credits have always been cut, and it is kept.
 constexpr double WINDOW_INSET = 2;
 constexpr double START_SHARE = 0.75;  // Of the panel's height.
 constexpr double PULL = 0.125;
@@ -91,9 +91,7 @@ void CreditsPanel::update() {
 void CreditsPanel::reset() { yPos_ = START_SHARE * bluePanel_.HEIGHT; }
 
 void CreditsPanel::initStrings() {
-  std::string_view above;
   for (const Line& line : LINES) {
-    if (std::exchange(above, line.text) == line.text) continue;  // Nobody is named twice for one role.
     const std::string_view text = line.style == Style::Heading ? StringsManager.Text(line.text) : line.text;
     creditsLayer_
         .add<TextField>(bluePanel_.WIDTH, LINE_FIELD_HEIGHT, text, faceOf(line.style), HAlign::Centre, VAlign::Top)

@@ -11,7 +11,6 @@ namespace vormelind {
 namespace {
 
 constexpr double TEXT_SHARE = 0.6;  // Of the frame's width.
-constexpr double TEXT_GAP = 2;      // Keeps a full line of text off the dividing line.
 
 }  // namespace
 
@@ -22,7 +21,7 @@ HelpPanel::HelpPanel() : LevelPanel("HelpPanel", "how_to_play", Layout::withRow(
 
   const std::string level = std::to_string(Utils.CurrentLevel);
   auto& tutorialText = bluePanel_.add<TextField>(
-      bluePanel_.WIDTH * TEXT_SHARE - PADDING - TEXT_GAP, bluePanel_.HEIGHT - 2 * PADDING,
+      bluePanel_.WIDTH * TEXT_SHARE - PADDING, bluePanel_.HEIGHT - 2 * PADDING,
       StringsManager.Text("tutorial_text_" + level), SharedSettings::GetSmallFontWhite(), HAlign::Left, VAlign::Top);
   tutorialText.moveTo(PADDING, PADDING);
 

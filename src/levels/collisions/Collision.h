@@ -32,4 +32,11 @@ class Collision {
   Level& level_;
 };
 
+// A blocked rectangle with no picture. It writes its cells solid once, as it is built, and takes part in nothing else;
+// it stands in the list of collisions all the same, where the hop hint draws from.
+class CollisionAreaCollision : public Collision {
+ public:
+  CollisionAreaCollision(Level& level, const Rect& area, Tile tile);
+};
+
 }  // namespace vormelind

@@ -26,7 +26,8 @@ void CollisionsManager::addCollision(const GenericScript& record) {
   const Point corner{record.x, record.y};
   switch (kind) {
     case CollisionKind::CollisionAreaCollision:
-      level_.levelData.setTileValueToArea({record.x, record.y, record.width, record.height}, tileOf(kind));
+      append<CollisionAreaCollision>(collisions, level_, Rect{record.x, record.y, record.width, record.height},
+                                     tileOf(kind));
       break;
     case CollisionKind::CheckeredSpotCollision: append<CheckeredSpotCollision>(collisions, level_, corner); break;
     case CollisionKind::SpikesCollision: append<SpikesCollision>(collisions, level_, corner); break;
@@ -69,24 +70,26 @@ void CollisionsManager::keysRoutine() {
 }
 
 // Sends a wave of hops along a line that could be slid just now. An attempt that fails is made again next update.
+// The line is found from where the teleport's copy stands, which at rest is the teleport's own cell.
 void CollisionsManager::iceBlocksHighlightRoutine() {
   const int index = Random.Below(static_cast<int>(collisions.size()));
   if (std::exchange(lastHighlightIndex_, index) == index || collisions.empty()) return;
-  const auto found = std::ranges::find(teleports, collisions[index].get());
-  if (found == teleports.end()) return;
+  const auto* const teleport = dynamic_cast<const TeleportCollision*>(collisions[index].get());
+  if (!teleport) return;
 
-  const Axis& axis = (*found)->axis;
-  const Slide* const slide = level_.movementsManager.isMovementAllowed((*found)->corner, axis, false);
+  const Cell cell = cellAt(teleport->ghostPosition() + HALF_TILE);
+  const Tile tile = level_.levelData.getTileValueAt(cell);
+  if (!isTeleport(tile)) return;
+  const Axis& axis = ROW.hasTeleport(tile) ? ROW : COLUMN;
+  const Slide* const slide = level_.movementsManager.isMovementAllowed(cornerOf(cell), axis, false);
   if (!slide || (slide->draggables.size() == 1 && Utils.CurrentLevel != LONE_BLOCK_LEVEL)) return;
 
   highlightDelayCounter_ = drawHintDelay();
   const double way = Random.Next() > 0.5 ? -1 : 1;
-  for (DraggableObject* object : slide->draggables) {
-    const auto hopsEarlier = [&](const DraggableObject* other) {
-      return axis.along(other->position() - object->position()) * way < 0;
-    };
-    object->hop(HOP_STAGGER * static_cast<int>(std::ranges::count_if(slide->draggables, hopsEarlier)));
-  }
+  std::vector<DraggableObject*> wave = slide->draggables;
+  std::ranges::stable_sort(wave, {},
+                           [&](const DraggableObject* object) { return axis.along(object->position()) * way; });
+  for (std::size_t k = 0; k < wave.size(); ++k) wave[k]->hop(HOP_STAGGER * static_cast<int>(k));
 }
 
 void CollisionsManager::updateScreenPositions(const ScreenCamera& camera) {

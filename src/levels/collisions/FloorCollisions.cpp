@@ -24,6 +24,11 @@ bool isAboveGround(const Enemy& enemy) {
 
 }  // namespace
 
+CollisionAreaCollision::CollisionAreaCollision(Level& level, const Rect& area, Tile tile)
+    : Collision(level, {area.x, area.y}) {
+  level.levelData.setTileValueToArea(area, tile);
+}
+
 FloorCollision::FloorCollision(Level& level, Point cellCorner, std::unique_ptr<DisplayObject> look, double drop)
     : Collision(level, cellCorner), look_(std::move(look)) {
   look_->name = displayName("block", rowAbove(corner));

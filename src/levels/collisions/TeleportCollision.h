@@ -27,6 +27,8 @@ class TeleportCollision : public Collision {
 
   // The copy of the object that it watches, visible while that is on its way through.
   const Image& ghost() const { return ghost_; }
+  // Where the ghost stands: the teleport's own cell, unless something is on its way through.
+  Point ghostPosition() const { return corner + axis.point(ghostOffset_); }
 
   void update() override;
   void updateScreenPosition(const ScreenCamera& camera) override;
@@ -39,7 +41,6 @@ class TeleportCollision : public Collision {
   void setPosition(const DraggableObject& watched);
   // How far the ghost has come out; negative when the watched object has moved the other way.
   double emergence() const { return servesAhead_ ? ghostOffset_ : -ghostOffset_; }
-  Point ghostPosition() const { return corner + axis.point(ghostOffset_); }
   void placeGhost(const ScreenCamera& camera);
   void placePictures(const ScreenCamera& camera);
 
