@@ -7,7 +7,7 @@
 
 #include "display/Scheduler.h"
 #include "levels/Level.h"
-#include "platform/sdl/Renderer.h"
+#include "platform/sdl/Presenter.h"
 #include "replay/Replay.h"
 #include "states/MenuState.h"
 
@@ -83,6 +83,7 @@ void measureFrames(benchmark::State& state, int level, bool isDrawn) {
 // allocates once its first two frames, the one before and the one being laid, have grown its buffers.
 void measureDrawing(benchmark::State& state, int level) {
   const Canvas screen(ReplayOptions::WIDE);
+  TargetPresenter presenter(*screen.renderer);
   int mostCalls = 0;
   std::size_t painted = 0;
   std::size_t mostAllocations = 0;
@@ -91,15 +92,16 @@ void measureDrawing(benchmark::State& state, int level) {
     {
       Replay replay({.level = level});
       begin(replay);
-      Renderer renderer(*screen.renderer, replay.main.viewport.logical);
+      Renderer renderer(replay.main.viewport.logical);
       state.ResumeTiming();
       for (int frame = 0; frame < FRAMES_A_RUN; ++frame) {
         replay.wait(1);
         const std::size_t before = allocations;
         if (renderer.capture(replay.main.stage, replay.main.viewport.scale)) {
-          renderer.draw(replay.main.viewport);
+          renderer.paint();
+          presenter.present(renderer, replay.main.viewport, false);
           SDL_RenderFlush(screen.renderer.get());
-          mostCalls = std::max(mostCalls, renderer.drawCalls());
+          mostCalls = std::max(mostCalls, renderer.drawCalls() + presenter.drawCalls());
           ++painted;
         }
         if (frame > 1) mostAllocations = std::max(mostAllocations, allocations - before);

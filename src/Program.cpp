@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <thread>
 
 #include "Main.h"
@@ -47,10 +48,18 @@ int main(int argc, char** argv) {
   std::optional<std::string> window;
   options.add_option("--window", window, "Play in a window of this size instead of on the full screen")
       ->type_name("WxH");
+  Host::Drawing drawing = Host::Drawing::AUTOMATIC;
+  const std::map<std::string, Host::Drawing> drawings{
+      {"auto", Host::Drawing::AUTOMATIC}, {"gpu", Host::Drawing::GPU}, {"software", Host::Drawing::SOFTWARE}};
+  options
+      .add_option("--drawing", drawing,
+                  "Draw through the graphics card (gpu) or in software; by default on the card if it is a real one")
+      ->transform(CLI::CheckedTransformer(drawings))
+      ->type_name("auto|gpu|software");
   options.add_flag("--verbose", Log.verbose, "Show the debug log");
   options.set_version_flag("--version", "Vormelind " + std::string(SharedSettings::VERSION_STRING));
   CLI11_PARSE(options, argc, argv);
 
   return reportingErrors(
-      [&] { return play(*Host::open(window ? std::optional(parseScreenSize(*window)) : std::nullopt)); });
+      [&] { return play(*Host::open(window ? std::optional(parseScreenSize(*window)) : std::nullopt, drawing)); });
 }

@@ -11,6 +11,11 @@ class Stage : public Container {
 
   const Size size;
   const Colour colour;
+  // A layer that is laid out in device pixels, where the rest is laid out in logical pixels and enlarged. While it is
+  // on the stage, the whole picture is painted in device pixels.
+  Watch<const DisplayObject> devicePixelLayer;
+
+  bool isInDevicePixels() const { return devicePixelLayer && contains(*devicePixelLayer); }
 
   // Tells the object on which the touch began, then each of its ancestors. The stage itself hears every touch.
   // A second Began while the finger is down is dropped, as is any other phase while it is up.

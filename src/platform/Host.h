@@ -21,8 +21,16 @@ class Host {
     std::function<void()> background;
   };
 
-  // Opens a window of that size, or a full screen. Throws std::runtime_error if there is no display.
-  static std::unique_ptr<Host> open(std::optional<Size> window);
+  // How the picture reaches the window.
+  enum class Drawing {
+    AUTOMATIC,  // On the graphics card if there is a real one, else in software.
+    GPU,        // Through the graphics card's renderer, whatever does its work.
+    SOFTWARE,   // By the CPU, straight into the window's own pixels.
+  };
+
+  // Opens a window of that size, or a full screen. Throws std::runtime_error if there is no display, or if the
+  // graphics card's renderer was asked for and cannot be had.
+  static std::unique_ptr<Host> open(std::optional<Size> window, Drawing drawing = Drawing::AUTOMATIC);
   virtual ~Host() = default;
 
   virtual Device device() = 0;

@@ -25,6 +25,7 @@ LogoState::LogoState()
 
 void LogoState::enterState(Game& game) {
   game.addChild(container_);
+  Utils.rootStage->devicePixelLayer = &container_;
   container_.add<Quad>(Utils.SCREEN_WIDTH, Utils.SCREEN_HEIGHT, Utils.rootStage->colour);
   for (Image* const image : {&logoShadow_, &logoImage_}) {
     image->centrePivot();

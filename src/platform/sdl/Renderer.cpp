@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "BuildSettings.h"
+#include "utils/Log.h"
 
 namespace vormelind {
 namespace {
@@ -15,6 +15,9 @@ Point snapped(Point point) {
   constexpr double HAIR = 1e-6;
   return {std::floor(point.x + 0.5 + HAIR), std::floor(point.y + 0.5 + HAIR)};
 }
+
+// Most screens need less, and the logo far less.
+constexpr int FIRST_PAGE_HEIGHT = 256;
 
 bool isWhole(double value) { return value == std::floor(value); }
 
@@ -33,51 +36,100 @@ void setColour(SDL_Renderer& renderer, Colour colour) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target, Size logical)
-    : target_(target),
-      picture_(logical),
-      page_(*picture_.renderer),
-      shown_(require(SDL_CreateTexture(&target, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, logical.width,
-                                       logical.height),
-                     "cannot make a texture")) {
-  SDL_SetTextureBlendMode(shown_.get(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(shown_.get(), SDL_ScaleModeNearest);
+Renderer::Renderer(Size logical) : logical_(logical) {
   pieces_.reserve(MOST_PIECES);
   cutPieces_.reserve(4 * MOST_PIECES);  // Each piece, cut, leaves at most four.
+  changes_.reserve(MOST_CHANGES + 1);
 }
 
 bool Renderer::capture(const Stage& stage, double stageScale) {
+  const bool isInDevicePixels = stage.isInDevicePixels();
+  const Size size = isInDevicePixels ? stage.size : logical_;
+  if (!easel_ || easel_->size() != size) {
+    easel_.emplace(size, FIRST_PAGE_HEIGHT);
+    isResized_ = true;
+  }
+
   std::swap(triangles_, formerTriangles_);
   triangles_.background = stage.colour;
   stage.render(quads_);
 
-  const Transform toPicture{{1 / stageScale, 0}, {0, 1 / stageScale}, {0, 0}};
+  const double toPixels = isInDevicePixels ? 1 : 1 / stageScale;
+  const Transform toPicture{{toPixels, 0}, {0, toPixels}, {0, 0}};
   const bool isPageFull = !buildTriangles(toPicture);
   if (isPageFull) {
-    page_.clear();
-    buildTriangles(toPicture);
+    easel_->page->clear();
+    // A page that cannot hold one frame's pictures gives way to a larger one.
+    for (int height = easel_->page->height(); !buildTriangles(toPicture) && height < TexturePage::MOST_HEIGHT;) {
+      height *= 2;
+      easel_->page.emplace(*easel_->canvas.renderer, height);
+      Log.Debug("the page of pictures grows to " + std::to_string(TexturePage::WIDTH) + " by " +
+                std::to_string(height));
+    }
   }
   // Once the page has been filled afresh, the same corners of it may hold other pictures.
-  const bool changed = isPageFull || !isSamePicture();
+  const bool changed = isResized_ || isPageFull || !isSamePicture();
   if (changed) isPainted_ = false;
   return changed;
 }
 
-void Renderer::draw(const Viewport& viewport) {
+void Renderer::paint() {
   drawCalls_ = 0;
-  if (!isPainted_) paintPicture();
-
-  Size output;
-  SDL_GetRendererOutputSize(&target_, &output.width, &output.height);
-  const Size size = viewport.size();
-  if (viewport.left > 0 || viewport.top > 0 || size.width < output.width || size.height < output.height) {
-    setColour(target_, BuildSettings::BARS_COLOUR);
-    SDL_RenderClear(&target_);
-    ++drawCalls_;
+  if (isPainted_) {
+    changes_.clear();
+    return;
   }
-  const SDL_Rect shown{viewport.left, viewport.top, size.width, size.height};
-  SDL_RenderCopy(&target_, shown_.get(), nullptr, &shown);
+  const Bitmap& pixels = picture();
+  // A picture in device pixels is shown only for a few seconds, and is too large to keep twice.
+  const bool isCompared = !isResized_ && pixels.width == logical_.width && pixels.height == logical_.height;
+  if (isCompared) former_.pixels.assign(pixels.pixels.begin(), pixels.pixels.end());
+
+  SDL_Renderer& painter = *easel_->canvas.renderer;
+  setColour(painter, triangles_.background);
+  SDL_RenderClear(&painter);
   ++drawCalls_;
+  const std::size_t opaque = triangles_.opaqueVertices;
+  drawTriangles(0, opaque, SDL_BLENDMODE_NONE);
+  drawTriangles(opaque, triangles_.vertices.size() - opaque, SDL_BLENDMODE_BLEND);
+  SDL_RenderFlush(&painter);
+  isPainted_ = true;
+
+  if (isCompared) {
+    noteChanges();
+  } else {
+    former_ = Bitmap(logical_.width, logical_.height);
+    changes_.assign(1, {0, 0, pixels.width, pixels.height});
+  }
+  isResized_ = false;
+}
+
+// The rows that differ from the picture before, each as wide as its changes, gathered into a few rectangles.
+void Renderer::noteChanges() {
+  // Rectangles this few rows apart cost less sent as one.
+  constexpr int NEAR = 4;
+  const Bitmap& now = picture();
+  changes_.clear();
+  for (int row = 0; row < now.height; ++row) {
+    const Pixel* const line = &now.at(0, row);
+    const Pixel* const formerLine = &former_.at(0, row);
+    int left = 0;
+    while (left < now.width && line[left] == formerLine[left]) ++left;
+    if (left == now.width) continue;
+    int right = now.width;
+    while (line[right - 1] == formerLine[right - 1]) --right;
+    SDL_Rect changed{left, row, right - left, 1};
+    if (!changes_.empty() && row - (changes_.back().y + changes_.back().h) < NEAR) {
+      SDL_UnionRect(&changes_.back(), &changed, &changed);
+      changes_.back() = changed;
+    } else {
+      changes_.push_back(changed);
+    }
+    if (changes_.size() > MOST_CHANGES) {  // Then the last two are sent as one.
+      SDL_Rect& last = changes_[changes_.size() - 2];
+      SDL_UnionRect(&last, &changes_.back(), &last);
+      changes_.pop_back();
+    }
+  }
 }
 
 // False if the page ran out of room.
@@ -85,7 +137,7 @@ bool Renderer::buildTriangles(const Transform& toPicture) {
   laid_.clear();
   for (const DrawQuad& quad : quads_) {
     const bool mirrored = quad.transform.xAxis.x < 0;
-    const auto onPage = page_.place(*quad.texture, mirrored);
+    const auto onPage = easel_->page->place(*quad.texture, mirrored);
     if (!onPage) return false;
     laid_.push_back(lay(mirrored ? ofMirrorImage(quad) : quad, toPicture, *onPage));
   }
@@ -151,14 +203,18 @@ void Renderer::addTriangles(std::size_t index) {
   const Pixel tint =
       Pixel::of(laid.quad.tint, static_cast<std::uint8_t>(roundHalfUp(std::min(laid.quad.alpha, 1.0) * 255)));
   const SDL_Color colour{tint.red, tint.green, tint.blue, tint.alpha};
+  const Point toPage{1.0 / TexturePage::WIDTH, 1.0 / easel_->page->height()};
+  const auto onPage = [&](Point texel) {
+    return SDL_FPoint{static_cast<float>(texel.x * toPage.x), static_cast<float>(texel.y * toPage.y)};
+  };
   const auto addCorners = [&](const Rect& texels, const auto& toPosition) {
     const Point corners[] = {{texels.x, texels.y},
                              {texels.right(), texels.y},
                              {texels.right(), texels.bottom()},
                              {texels.x, texels.bottom()}};
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
-      triangles_.vertices.push_back({toFloats(toPosition(corners[corner])), colour,
-                                     toFloats((laid.onPage.corner + corners[corner]) * (1.0 / TexturePage::SIDE))});
+      triangles_.vertices.push_back(
+          {toFloats(toPosition(corners[corner])), colour, onPage(laid.onPage.corner + corners[corner])});
     }
   };
 
@@ -219,26 +275,12 @@ bool Renderer::isSamePicture() const {
          std::ranges::equal(triangles_.vertices, formerTriangles_.vertices, isSame);
 }
 
-void Renderer::paintPicture() {
-  SDL_Renderer& painter = *picture_.renderer;
-  setColour(painter, triangles_.background);
-  SDL_RenderClear(&painter);
-  ++drawCalls_;
-  const std::size_t opaque = triangles_.opaqueVertices;
-  drawTriangles(0, opaque, SDL_BLENDMODE_NONE);
-  drawTriangles(opaque, triangles_.vertices.size() - opaque, SDL_BLENDMODE_BLEND);
-  SDL_RenderFlush(&painter);
-  const Bitmap& pixels = picture_.pixels;
-  SDL_UpdateTexture(shown_.get(), nullptr, pixels.pixels.data(), pixels.width * static_cast<int>(sizeof(Pixel)));
-  ++drawCalls_;
-  isPainted_ = true;
-}
-
 void Renderer::drawTriangles(std::size_t first, std::size_t count, SDL_BlendMode blending) {
   if (count == 0) return;
-  SDL_SetTextureBlendMode(page_.handle(), blending);
-  SDL_RenderGeometry(picture_.renderer.get(), page_.handle(), triangles_.vertices.data() + first,
-                     static_cast<int>(count), nullptr, 0);
+  SDL_Texture* const page = easel_->page->handle();
+  SDL_SetTextureBlendMode(page, blending);
+  SDL_RenderGeometry(easel_->canvas.renderer.get(), page, triangles_.vertices.data() + first, static_cast<int>(count),
+                     nullptr, 0);
   ++drawCalls_;
 }
 

@@ -1,29 +1,39 @@
 // Draws a stage with one of SDL's renderers, be it the window's or the one in software.
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "display/Stage.h"
 #include "platform/Viewport.h"
 #include "platform/sdl/TexturePage.h"
 
 namespace vormelind {
 
-// The stage is painted a logical pixel to a pixel, in software, into a picture that is kept; the target then shows
-// the picture enlarged, in one copy. So nothing on the screen is finer than the art's own pixels, the graphics card
-// has but one picture to enlarge in a frame, and the window shows the very pixels of a screenshot.
+// The stage is painted a logical pixel to a pixel, in software, into a picture that is kept; the window then shows the
+// picture enlarged. So nothing on the screen is finer than the art's own pixels, and the window shows the very pixels
+// of a screenshot. While the stage shows a layer laid out in device pixels, the picture is as large as the stage.
 class Renderer {
  public:
   // The most calls that a frame makes to draw, in software and on the graphics card.
   static constexpr int MOST_DRAW_CALLS = 8;
+  // Into how many rectangles the changes of a frame are gathered at most.
+  static constexpr std::size_t MOST_CHANGES = 6;
 
-  // Draws on `target` pictures that are `logical` pixels large.
-  Renderer(SDL_Renderer& target, Size logical);
+  // Paints pictures that are `logical` pixels large.
+  explicit Renderer(Size logical);
 
   // Takes in the stage as it is now, on which a logical pixel is `stageScale` across. False if its picture is the very
   // one that was taken in last time.
   bool capture(const Stage& stage, double stageScale);
-  // Draws the picture into `viewport`, and the bars round it, painting it first if it has changed.
-  void draw(const Viewport& viewport);
-  // How many times the last `draw` asked to draw.
+  // Paints the picture as it was taken in, unless it is painted already, and notes what that changed.
+  void paint();
+
+  // The picture as last painted.
+  const Bitmap& picture() const { return easel_->canvas.pixels; }
+  // What the last paint changed of the picture: all of it, after a change of size. None if nothing did.
+  std::span<const SDL_Rect> changes() const { return changes_; }
+  // How many times the last paint asked to draw.
   int drawCalls() const { return drawCalls_; }
 
  private:
@@ -51,13 +61,23 @@ class Renderer {
   void addTriangles(std::size_t index);
   bool cutAway(const Rect& hidden);
   bool isSamePicture() const;
-  void paintPicture();
   void drawTriangles(std::size_t first, std::size_t count, SDL_BlendMode blending);
+  void noteChanges();
 
-  SDL_Renderer& target_;
-  Canvas picture_;
-  TexturePage page_;                                   // The picture's renderer's.
-  SdlPointer<SDL_Texture, SDL_DestroyTexture> shown_;  // The target's copy of the picture.
+  // A picture, and the page of textures that its renderer paints it from.
+  struct Easel {
+    Easel(Size size, int pageHeight) : canvas(size), page(std::in_place, *canvas.renderer, pageHeight) {}
+
+    Size size() const { return {canvas.pixels.width, canvas.pixels.height}; }
+
+    Canvas canvas;
+    std::optional<TexturePage> page;  // Never empty; replaced by a larger one when a frame needs more room.
+  };
+
+  const Size logical_;
+  std::optional<Easel> easel_;  // Only one at a time, since each holds a page.
+  Bitmap former_;               // The picture before the last paint.
+  std::vector<SDL_Rect> changes_;
   DrawList quads_;
   std::vector<Laid> laid_;
   std::vector<Rect> pieces_;  // Of the quad being laid, in its texels.
@@ -72,7 +92,8 @@ class Renderer {
   Triangles triangles_;
   Triangles formerTriangles_;
 
-  bool isPainted_ = false;  // Whether the picture, and the target's copy of it, show the triangles.
+  bool isPainted_ = false;  // Whether the picture shows the triangles.
+  bool isResized_ = false;  // Whether the picture has changed size since it was last painted.
   int drawCalls_ = 0;
 };
 

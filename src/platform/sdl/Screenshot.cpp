@@ -1,20 +1,18 @@
 #include "platform/Screenshot.h"
 
-#include <utility>
-
-#include "platform/sdl/Renderer.h"
+#include "platform/sdl/Presenter.h"
 
 namespace vormelind {
 
+// The same picture, enlarged in the same way, as the window shows when it is painted in software.
 Bitmap takeScreenshot(const Stage& stage, Size logical, Size screen) {
-  Canvas shot(screen);
-  const Viewport viewport(logical, screen);
-  Renderer renderer(*shot.renderer, logical);
-  renderer.capture(stage, viewport.scale);
-  renderer.draw(viewport);
-  SDL_RenderFlush(shot.renderer.get());
-  for (Pixel& pixel : shot.pixels.pixels) pixel.alpha = 255;
-  return std::move(shot.pixels);
+  Renderer renderer(logical);
+  renderer.capture(stage, Viewport(logical, screen).scale);
+  renderer.paint();
+  Bitmap shot(screen.width, screen.height);
+  const auto surface = surfaceOf(shot);
+  SurfacePresenter().present(renderer, logical, *surface, true);
+  return shot;
 }
 
 }  // namespace vormelind

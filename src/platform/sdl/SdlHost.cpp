@@ -1,5 +1,11 @@
 // The host on SDL: a window with its events, and what the system knows of the player.
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <random>
+#include <string>
 #include <utility>
 
 #include "platform/Assets.h"
@@ -7,7 +13,7 @@
 #include "platform/sdl/Hush.h"
 #include "platform/sdl/MixerSpeaker.h"
 #include "platform/sdl/Pointer.h"
-#include "platform/sdl/Renderer.h"
+#include "platform/sdl/Presenter.h"
 #include "utils/Log.h"
 
 namespace vormelind {
@@ -42,6 +48,66 @@ SDL_Window* openWindow(Size size, bool fullScreen) {
                  NO_DISPLAY);
 }
 
+using RendererPointer = SdlPointer<SDL_Renderer, SDL_DestroyRenderer>;
+
+// Whether the system knows of any graphics card at all. Where it knows of none, GL can only be done on the CPU, and
+// even asking it for its name would load it, which costs more memory than the whole game.
+bool mayHaveGraphicsCard() {
+#ifdef __linux__
+  std::error_code error;
+  if (std::filesystem::exists("/dev/nvidiactl", error)) return true;
+  for (const auto& device : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = device.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+// The name that the GL behind `renderer` gives itself, as "llvmpipe (LLVM 15.0.6, 256 bits)"; empty if it is no GL.
+std::string glRendererName(SDL_Renderer& renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(&renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return "";
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* const name = getString ? getString(GL_RENDERER) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Whether a GL of that name does its work on the CPU.
+bool isDoneOnTheCpu(std::string name) {
+  std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  constexpr std::array<std::string_view, 6> EMULATORS{"llvmpipe", "softpipe",    "software",
+                                                      "swrast",   "swiftshader", "basic render"};
+  return std::ranges::any_of(EMULATORS, [&](std::string_view emulator) { return name.find(emulator) != name.npos; });
+}
+
+// The graphics card's renderer; none if it cannot be had or, unless it is asked for, if a GL on the CPU is behind it.
+// Drawing in software then costs a fraction of what such a GL does.
+RendererPointer graphicsCard(SDL_Window& window, Host::Drawing drawing) {
+  const bool isAsked = drawing == Host::Drawing::GPU || SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (!isAsked && !mayHaveGraphicsCard()) {
+    Log.Debug("drawing in software: there is no graphics card");
+    return nullptr;
+  }
+  RendererPointer renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) {
+    if (drawing == Host::Drawing::GPU)
+      throw std::runtime_error(std::string("cannot draw on the graphics card: ") + SDL_GetError());
+    Log.Debug(std::string("drawing in software: ") + SDL_GetError());
+    return nullptr;
+  }
+  const std::string name = glRendererName(*renderer);
+  if (drawing != Host::Drawing::GPU && isDoneOnTheCpu(name)) {
+    Log.Debug("drawing in software: the GL is " + name);
+    return nullptr;
+  }
+  Log.Debug("drawing on the graphics card" + (name.empty() ? "" : ", through " + name));
+  return renderer;
+}
+
 void giveIcon(SDL_Window& window) {
   Bitmap icon = decodePng(asset("Icon.png"));
   SDL_SetWindowIcon(&window, surfaceOf(icon).get());
@@ -64,11 +130,15 @@ void openAddress(const std::string& address) {
 
 class SdlHost : public Host {
  public:
-  explicit SdlHost(std::optional<Size> window)
-      : screen_(window ? *window : desktopSize()),
-        window_(openWindow(screen_, !window)),
-        target_(require(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), NO_DISPLAY)) {
+  SdlHost(std::optional<Size> window, Drawing drawing)
+      : screen_(window ? *window : desktopSize()), window_(openWindow(screen_, !window)) {
     giveIcon(*window_);
+    if (drawing != Drawing::SOFTWARE) target_ = graphicsCard(*window_, drawing);
+    if (!target_) {
+      if (drawing == Drawing::SOFTWARE) Log.Debug("drawing in software, as asked");
+      // Or SDL would copy the window's pixels through GL, on the CPU again.
+      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    }
   }
 
   Device device() override {
@@ -84,7 +154,10 @@ class SdlHost : public Host {
         case SDL_APP_WILLENTERBACKGROUND: toBackground(listener); break;
         case SDL_APP_DIDENTERFOREGROUND: toForeground(listener); break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET: renderer_.reset(); break;
+        case SDL_RENDER_DEVICE_RESET:
+          renderer_.reset();
+          onTarget_.reset();
+          break;
         default: followPointer(event, viewport, listener);
       }
     }
@@ -93,15 +166,14 @@ class SdlHost : public Host {
 
   void show(const Stage& stage, const Viewport& viewport) override {
     if (!renderer_) {
-      renderer_.emplace(*target_, viewport.logical);
+      renderer_.emplace(viewport.logical);
       isStale_ = true;
     }
     const bool changed = renderer_->capture(stage, viewport.scale);
-    if (!std::exchange(isStale_, false) && !changed) return;
-    Size pixels;
-    SDL_GetRendererOutputSize(target_.get(), &pixels.width, &pixels.height);
-    renderer_->draw(Viewport(viewport.logical, pixels));
-    SDL_RenderPresent(target_.get());
+    const bool isStale = std::exchange(isStale_, false);
+    if (!isStale && !changed) return;
+    renderer_->paint();
+    target_ ? showOnTarget(viewport.logical) : showInSurface(viewport.logical, isStale);
   }
 
  private:
@@ -111,6 +183,26 @@ class SdlHost : public Host {
       case SDL_WINDOWEVENT_MINIMIZED: return toBackground(listener);
       case SDL_WINDOWEVENT_FOCUS_GAINED: return toForeground(listener);
       default: isStale_ = true;
+    }
+  }
+
+  void showOnTarget(Size logical) {
+    if (!onTarget_) onTarget_.emplace(*target_);
+    Size pixels;
+    SDL_GetRendererOutputSize(target_.get(), &pixels.width, &pixels.height);
+    onTarget_->present(*renderer_, Viewport(logical, pixels), false);
+    SDL_RenderPresent(target_.get());
+  }
+
+  // Only what changed is sent to the window, unless the window has lost what it showed.
+  void showInSurface(Size logical, bool isStale) {
+    SDL_Surface* const surface = require(SDL_GetWindowSurface(window_.get()), "cannot draw into the window");
+    const bool isWhole = isStale || std::exchange(surface_, surface) != surface;
+    const auto changed = inSurface_.present(*renderer_, logical, *surface, isWhole);
+    if (isWhole) {
+      SDL_UpdateWindowSurface(window_.get());
+    } else if (!changed.empty()) {
+      SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
     }
   }
 
@@ -138,8 +230,11 @@ class SdlHost : public Host {
   Library library_;
   Size screen_;
   SdlPointer<SDL_Window, SDL_DestroyWindow> window_;
-  SdlPointer<SDL_Renderer, SDL_DestroyRenderer> target_;
+  RendererPointer target_;            // The graphics card's; none when the window is drawn in software.
   std::optional<Renderer> renderer_;  // Made anew when the graphics context has been lost.
+  std::optional<TargetPresenter> onTarget_;
+  SurfacePresenter inSurface_;
+  SDL_Surface* surface_ = nullptr;  // The window's, when it was last drawn into.
   MixerSpeaker speaker_;
   Pointer pointer_;
   bool isStale_ = true;  // The window needs drawing even if the picture is the same.
@@ -147,6 +242,8 @@ class SdlHost : public Host {
 
 }  // namespace
 
-std::unique_ptr<Host> Host::open(std::optional<Size> window) { return std::make_unique<SdlHost>(window); }
+std::unique_ptr<Host> Host::open(std::optional<Size> window, Drawing drawing) {
+  return std::make_unique<SdlHost>(window, drawing);
+}
 
 }  // namespace vormelind

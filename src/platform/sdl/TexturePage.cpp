@@ -37,8 +37,9 @@ Rect largestSolid(const Pixel* first, int stride, Size size, std::vector<int>& h
 
 }  // namespace
 
-TexturePage::TexturePage(SDL_Renderer& renderer)
-    : handle_(require(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, SIDE, SIDE),
+TexturePage::TexturePage(SDL_Renderer& renderer, int height)
+    : height_(height),
+      handle_(require(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, WIDTH, height),
                       "cannot make a texture")) {
   SDL_SetTextureBlendMode(handle(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(handle(), SDL_ScaleModeNearest);
@@ -66,8 +67,8 @@ void TexturePage::clear() {
 }
 
 std::optional<SDL_Rect> TexturePage::reserve(int width, int height) {
-  if (shelf_.used + width > SIDE) shelf_ = {.top = shelf_.bottom, .bottom = shelf_.bottom};
-  if (width > SIDE || shelf_.top + height > SIDE) return std::nullopt;
+  if (shelf_.used + width > WIDTH) shelf_ = {.top = shelf_.bottom, .bottom = shelf_.bottom};
+  if (width > WIDTH || shelf_.top + height > height_) return std::nullopt;
   const SDL_Rect area{shelf_.used, shelf_.top, width, height};
   shelf_.used += width;
   shelf_.bottom = std::max(shelf_.bottom, shelf_.top + height);

@@ -12,9 +12,13 @@ namespace vormelind {
 
 class TexturePage {
  public:
-  static constexpr int SIDE = 1024;
+  static constexpr int WIDTH = 1024;
+  static constexpr int MOST_HEIGHT = 4096;
 
-  explicit TexturePage(SDL_Renderer& renderer);
+  // `height` is a power of two, at most MOST_HEIGHT.
+  TexturePage(SDL_Renderer& renderer, int height);
+
+  int height() const { return height_; }
 
   // Where a picture lies on the page, and what of it shows.
   struct Placement {
@@ -45,6 +49,7 @@ class TexturePage {
   std::optional<SDL_Rect> reserve(int width, int height);
   Placement upload(const Texture& texture, bool mirrored, const SDL_Rect& area);
 
+  int height_;
   SdlPointer<SDL_Texture, SDL_DestroyTexture> handle_;
   std::array<Entry, 2048> entries_{};  // A hash table, never more than half full.
   std::size_t count_ = 0;
