@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
 
   return reportingErrors([&] {
     request.game.size = parseScreenSize(size);
+    request.search.jobs = request.jobs;
     request.game.layout = layout.empty() ? loadLayout(request.game.level) : parseLayout(layout, readFile(layout));
     if (request.randomGames > 0) {
       reportRandomPlay(request);

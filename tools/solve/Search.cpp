@@ -1,6 +1,9 @@
 #include "solve/Search.h"
 
 #include <algorithm>
+#include <sstream>
+
+#include "solve/Workers.h"
 
 namespace vormelind {
 namespace {
@@ -20,14 +23,124 @@ void Search::explore() {
   sandbox_.restart();
   sandbox_.waitUntil(settings_.firstFrame);
   follow({});
-  for (int index = 0; result_.swipesCovered < settings_.mostSwipes; ++result_.swipesCovered) {
-    for (const int layerEnd = std::ssize(branches_); index < layerEnd; ++index) {
-      if (result_.perfect || result_.moments >= settings_.mostMoments) return;
-      expand(index);
-    }
-    result_.isComplete = !result_.perfect && index == std::ssize(branches_);
-    if (result_.isComplete || result_.perfect) return;
+  // The first swipe is searched here, so that each process has several branches of its own to start from.
+  if (settings_.jobs > 1 && settings_.mostSwipes > 1) {
+    expand(0);
+    if (result_.perfect || result_.moments >= settings_.mostMoments) return;
+    result_.swipesCovered = 1;
+    seen_.moments() = result_.moments;
+    if (!finish(1)) exploreInParallel(1);
+    return;
   }
+  exploreFrom(0);
+}
+
+void Search::exploreFrom(int index) {
+  for (; result_.swipesCovered < settings_.mostSwipes; ++result_.swipesCovered) {
+    const int layer = result_.swipesCovered;
+    const int layerEnd = std::ssize(branches_);
+    for (; index < layerEnd && !isStopped(layer); ++index) {
+      if (!isOthers(index)) expand(index);
+    }
+    if (share_.jobs == 1) {
+      if (index < layerEnd || result_.perfect || finish(index)) return;
+      continue;
+    }
+    // The processes agree on what the layer came to before any goes on, so that none comes to a moment by more
+    // swipes before another has come to it by fewer.
+    SeenTable::Layer& shared = seen_.layer(layer);
+    shared.branches += std::ssize(branches_) - layerEnd;
+    if (result_.perfect) shared.isWon = true;
+    seen_.meet();
+    const bool isWon = shared.isWon;
+    const bool isOut = seen_.moments() >= settings_.mostMoments;
+    const bool isEmpty = shared.branches == 0;
+    seen_.meet();
+    if (isWon || isOut) return;
+    if (isEmpty) {
+      result_.isComplete = true;
+      return;
+    }
+  }
+}
+
+bool Search::isStopped(int layer) {
+  if (result_.perfect) return true;
+  if (share_.jobs == 1) return result_.moments >= settings_.mostMoments;
+  return seen_.layer(layer).isWon || seen_.moments() >= settings_.mostMoments;
+}
+
+bool Search::finish(int index) {
+  result_.isComplete = !result_.perfect && index == std::ssize(branches_);
+  return result_.isComplete || result_.perfect;
+}
+
+namespace {
+
+// A solution or none, as a count of script lines and the script.
+void write(std::ostream& out, const std::optional<Solution>& solution) {
+  const std::string script = solution ? solution->script() : "";
+  out << (solution ? std::ranges::count(script, '\n') : -1) << '\n' << script;
+}
+
+std::optional<Solution> read(std::istream& in) {
+  long lines = 0;
+  in >> lines;
+  in.ignore();
+  if (lines < 0) return std::nullopt;
+  std::string script;
+  for (std::string line; lines > 0 && std::getline(in, line); --lines) script += line + '\n';
+  return Solution::fromScript(splitLines("a worker's answer", script));
+}
+
+bool isBetter(const std::optional<Solution>& found, const std::optional<Solution>& best) {
+  return found && (!best || found->moves.size() < best->moves.size());
+}
+
+}  // namespace
+
+void Search::exploreInParallel(int index) {
+  const int layerEnd = std::ssize(branches_);
+  const int jobs = settings_.jobs;
+  const std::vector<std::string> answers = runInParallel(jobs, jobs, [&](int worker) {
+    share_ = {index, layerEnd, worker, jobs};
+    result_.moments = 0;
+    exploreFrom(index);
+    std::ostringstream answer;
+    answer << result_.swipesCovered << ' ' << result_.isComplete << ' ' << result_.moments << '\n';
+    write(answer, result_.exit);
+    write(answer, result_.perfect);
+    write(answer, result_.escape);
+    return answer.str();
+  });
+
+  // Each process searched its part by the number of swipes, so the fewest of all is the least of theirs; and fewer
+  // than that were searched to the end only if every process searched them.
+  Result merged{.swipesCovered = settings_.mostSwipes, .isComplete = true, .moments = result_.moments};
+  for (const std::string& text : answers) {
+    std::istringstream answer(text);
+    Result part;
+    answer >> part.swipesCovered >> part.isComplete >> part.moments;
+    part.exit = read(answer);
+    part.perfect = read(answer);
+    part.escape = read(answer);
+    if (isBetter(part.exit, merged.exit)) merged.exit = part.exit;
+    if (isBetter(part.perfect, merged.perfect)) merged.perfect = part.perfect;
+    if (!merged.escape) merged.escape = part.escape;
+    const int covered = part.perfect ? std::ssize(part.perfect->moves) - 1 : part.swipesCovered;
+    merged.swipesCovered = std::min(merged.swipesCovered, covered);
+    merged.isComplete = merged.isComplete && part.isComplete;
+    merged.moments += part.moments;
+  }
+  // A perfect win of some process ends the search, but the others' parts need only be searched to one swipe fewer.
+  if (merged.perfect && merged.swipesCovered < std::ssize(merged.perfect->moves) - 1) merged.perfect.reset();
+  if (merged.perfect) merged.swipesCovered = std::ssize(merged.perfect->moves) - 1;
+  merged.isComplete = merged.isComplete && !merged.perfect;
+  result_ = merged;
+}
+
+bool Search::isOthers(int index) const {
+  return index >= share_.first && index < share_.end && (index - share_.first) % share_.jobs != share_.worker;
 }
 
 void Search::expand(int index) {
@@ -37,6 +150,7 @@ void Search::expand(int index) {
     sandbox_.waitUntil(branch.firstFrame + moment * settings_.timeStep);
     if (result_.exit && sandbox_.hasLostAPopsicle()) return;
     ++result_.moments;
+    if (share_.jobs > 1) ++seen_.moments();
     const std::vector<Move> moves = sandbox_.possibleMoves();
     if (!moves.empty()) sandbox_.save(beforeMove_);
     for (const Move& move : moves) {
@@ -84,7 +198,7 @@ void Search::follow(Branch branch) {
   for (int changedAt = 0, moment = 0; isWorthFollowing(branch); ++moment) {
     const std::uint64_t print = sandbox_.fingerprint(settings_.timeStep);
     if (print != previous) {
-      if (!seen_.insert(print).second) break;
+      if (!seen_.insert(print)) break;
       previous = print;
       changedAt = sandbox_.frame();
       branch.moments = moment + 1;

@@ -3,9 +3,9 @@
 
 #include <functional>
 #include <optional>
-#include <unordered_set>
 
 #include "solve/Sandbox.h"
+#include "solve/SeenTable.h"
 
 namespace vormelind {
 
@@ -14,8 +14,10 @@ class Search {
   struct Settings {
     int timeStep = 12;  // A swipe is tried this often, and moments closer than this may be taken for one.
     int mostSwipes = 8;
-    int mostMoments = 200'000;  // At which to try swipes.
+    int mostMoments = 200'000;       // At which to try swipes.
+    std::size_t mostSeen = 1 << 24;  // Fingerprints that the table of seen moments has room for.
     int firstFrame = Level::INTRO_FRAMES;
+    int jobs = 1;           // Processes among which the branches after the first swipe are shared.
     bool wantsExit = true;  // Whether a way to the exit that leaves popsicles behind is of any interest.
     // Takes only those swipes that come to the same when they are mistimed, and keeps the steps within bounds.
     bool isForAPerson = false;
@@ -45,9 +47,20 @@ class Search {
     int moments = 0;  // One every time step.
   };
 
-  Search(Sandbox& sandbox, const Settings& settings) : sandbox_(sandbox), settings_(settings) {}
+  Search(Sandbox& sandbox, const Settings& settings)
+      : sandbox_(sandbox), settings_(settings), seen_(settings.mostSeen, settings.jobs) {}
 
   void explore();
+  // Expands the layers from `index` on, by the number of swipes.
+  void exploreFrom(int index);
+  // Whether the search is over after the layer that ended before `index`; if so, notes whether it was complete.
+  bool finish(int index);
+  // Shares out the layer that begins at `index` among processes, each of which searches on from its part.
+  void exploreInParallel(int index);
+  // Whether the branch is in a part of the layer that another process searches.
+  bool isOthers(int index) const;
+  // Whether the search is to stop in the middle of the layer.
+  bool isStopped(int layer);
   void expand(int index);
   void tryMove(int parent, Move move);
   bool forgivesMistiming(const Move& move);
@@ -59,10 +72,16 @@ class Search {
   Sandbox& sandbox_;
   const Settings& settings_;
   std::vector<Branch> branches_;  // In the order of their swipe counts.
-  std::unordered_set<std::uint64_t> seen_;
+  SeenTable seen_;
   Sandbox::Moment beforeMove_;
   Sandbox::Moment parentsStart_;
   int savedParent_ = NO_PARENT;
+  struct Share {
+    int first = 0;
+    int end = 0;  // The branches in between are dealt out in turn.
+    int worker = 0;
+    int jobs = 1;
+  } share_;
   Result result_;
 };
 
