@@ -12,7 +12,7 @@ install_packages() {
   if ((EUID != 0)); then
     command -v sudo >/dev/null || {
       echo "These packages are missing: ${missing[*]}" >&2
-      echo "Install them as root, with: su -c 'apt-get install ${missing[*]}'" >&2
+      echo "Install them as root, with: su -c 'apt-get update && apt-get install ${missing[*]}'" >&2
       return 1
     }
     sudo=(sudo)
@@ -22,10 +22,12 @@ install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# build PRESET [TARGET...]: builds into build/PRESET.
+# build PRESET [TARGET...]: builds into build/PRESET. Only the play preset does without the tests' libraries.
 build() {
-  install_packages g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libpugixml-dev nlohmann-json3-dev \
-    libpng-dev libvorbis-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+  local packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-mixer-dev libpugixml-dev nlohmann-json3-dev
+    libpng-dev libvorbis-dev libcli11-dev)
+  [[ $1 == play ]] || packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+  install_packages "${packages[@]}"
   [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
   cmake --build --preset "$1" -- "${@:2}"
 }

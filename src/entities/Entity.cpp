@@ -19,7 +19,7 @@ Entity::Entity(Level& level, double x, double y, int direction, const Body& body
       movementIntersectionXPos(x),
       movementIntersectionYPos(y),
       entitySprite(body.sprite),
-      shadowImage(TextureManager.sTextureAtlas.getTexture(body.shadow.pictures[Utils.CurrentChapter - 1])),
+      shadowImage(TextureManager.sTextureAtlas.getTexture(body.shadow.pictures[Utils.Chapter() - 1])),
       level_(level),
       speed_(body.speed),
       shadowShift_(body.shadow.offset),

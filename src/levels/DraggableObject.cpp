@@ -57,7 +57,9 @@ void DraggableObject::update() {
   if (isHopping_) olaRoutine();
 }
 
-// Only the offset changes. The position follows in the next update, or sooner if a teleport hands the object over.
+// Wholly past either end of its line, the object takes its place at the other end, but only its offset from the
+// movement changes here. The teleport at that end moves the object there later in this same frame, as its ghost comes
+// wholly out; failing that, the position follows the offset in the next update.
 void DraggableObject::wrapAround() {
   const Axis& axis = movement_->axis;
   const Rect& area = movement_->area;

@@ -43,6 +43,7 @@ class DraggableObject : public Watched {
 
   // Hops once, `delay` updates from now, to show that it can be slid.
   void hop(int delay);
+  bool isHopping() const { return isHopping_; }
 
   virtual void update();
   void updateScreenPosition(const ScreenCamera& camera);

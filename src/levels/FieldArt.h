@@ -15,7 +15,7 @@ inline std::span<const Texture> fieldTextures(std::string_view prefix) {
 
 // Of a picture that each chapter has in its own look, the current chapter's.
 inline const Texture& chapterTexture(const std::array<std::string_view, CHAPTER_COUNT>& names) {
-  return fieldTexture(names[Utils.CurrentChapter - 1]);
+  return fieldTexture(names[Utils.Chapter() - 1]);
 }
 
 }  // namespace vormelind

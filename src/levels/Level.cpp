@@ -128,7 +128,8 @@ void Level::playingState() {
   }
 }
 
-// Sliding relies on this order: objects follow their movement in the same frame, and teleports then hand them over.
+// Sliding relies on this order: objects follow their movement and wrap round their line in the same frame, and then
+// the teleports move each one that has passed wholly through them to the line's other end.
 void Level::updateObjects() {
   movementsManager.update();
   blocksManager.update();

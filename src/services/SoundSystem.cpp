@@ -25,7 +25,7 @@ struct Effect {
     switch (choice) {
       case Choice::Only: break;
       case Choice::AtRandom: return recordings[Random.Next() > 0.5 ? 0 : 1];
-      case Choice::ByChapter: return recordings[Utils.CurrentChapter - 1];
+      case Choice::ByChapter: return recordings[Utils.Chapter() - 1];
     }
     return recordings[0];
   }

@@ -49,6 +49,11 @@ struct SharedSettings {
   static constexpr int MAX_STEPS = 9999;
   int CurrentLevel = 1;
   int CurrentChapter = 1;
+  // The chapter whose look, music and levels apply: any value outside 1 to 3 counts as the last chapter, which
+  // keeps every table that is read by chapter within its bounds.
+  int Chapter() const {
+    return CurrentChapter >= 1 && CurrentChapter <= CHAPTER_COUNT ? CurrentChapter : CHAPTER_COUNT;
+  }
   int PlayerSteps = 0;
   int PlayerPopsiclesToGet = 0;    // Those that the level holds.
   int PlayerPopsicles = 0;         // Those ever taken there.

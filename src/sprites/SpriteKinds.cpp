@@ -118,8 +118,11 @@ constexpr Animation MOLE[] = {
     {"GameOver", Views::FrontOnly, once(perSecond(16))},
 };
 constexpr Animation SQUID[] = {
-    {"Walk", Views::Own, loop(perSecond(15))},           {"DiveIn", Views::Front, once(perSecond(12))},
-    {"DiveOut", Views::Front, once(perSecond(12))},      {"Walk", Views::FrontOnly, loop(perSecond(12))},  // Stuck.
+    {"Walk", Views::Own, loop(perSecond(15))},
+    {"DiveIn", Views::Front, once(perSecond(12))},
+    {"DiveOut", Views::Front, once(perSecond(12))},
+    {"Walk", Views::FrontOnly, loop(perSecond(12))},  // Stuck.
+    // Its own defeat, drawn for a squid: the slime's frames would show a slime melting where the squid was.
     {"GameOver", Views::FrontOnly, loop(perSecond(12))},
 };
 constexpr Animation LIZARD[] = {

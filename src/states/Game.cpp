@@ -126,7 +126,7 @@ void Game::updateIntroState() {
 }
 
 void Game::enterLevelState() {
-  if (std::exchange(playMenuMusicFlag, false)) SoundSystem.PlayMusic("level" + std::to_string(Utils.CurrentChapter));
+  if (std::exchange(playMenuMusicFlag, false)) SoundSystem.PlayMusic("level" + std::to_string(Utils.Chapter()));
   setFadeIn();
 }
 
@@ -175,6 +175,6 @@ void Game::changeMusic() {
   playMenuMusicFlag = true;
 }
 
-bool Game::isTimeForIntro() { return !SaveManager.LocalData.levelUnlocked[firstLevelOf(Utils.CurrentChapter)]; }
+bool Game::isTimeForIntro() { return !SaveManager.LocalData.levelUnlocked[firstLevelOf(Utils.Chapter())]; }
 
 }  // namespace vormelind

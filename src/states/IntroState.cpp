@@ -59,7 +59,7 @@ IntroState::IntroState() : touches_(Utils.rootStage->touched.listen([this](const
 
 void IntroState::enterState(Game& game) {
   game.enterIntroState();
-  Utils.CurrentLevel = firstLevelOf(Utils.CurrentChapter);
+  Utils.CurrentLevel = firstLevelOf(Utils.Chapter());
 }
 
 void IntroState::updateState(Game& game) {
@@ -76,9 +76,9 @@ void IntroState::updateState(Game& game) {
 }
 
 void IntroState::initScenes() {
-  for (const auto& [corner, cut] : COMICS[Utils.CurrentChapter - 1]) {
+  for (const auto& [corner, cut] : COMICS[Utils.Chapter() - 1]) {
     std::string picture =
-        "intro" + std::to_string(Utils.CurrentChapter) + "_scene" + std::to_string(introScenes_.size() + 1);
+        "intro" + std::to_string(Utils.Chapter()) + "_scene" + std::to_string(introScenes_.size() + 1);
     if (cut == Cut::Smaller && !Utils.IS_16_9) picture += "_smaller";
 
     auto& scene = container_.add<Image>(TextureManager.introTextureAtlas.getTexture(picture));

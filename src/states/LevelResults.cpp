@@ -29,9 +29,9 @@ void unlockAchievement(std::string_view achievement) {
 
 // A chapter has a score once its last level has been passed.
 void submitScore() {
-  const int steps = SaveManager.getStepsAmount(Utils.CurrentChapter);
+  const int steps = SaveManager.getStepsAmount(Utils.Chapter());
   if (steps < 0 || !Clients.gameServices->isAvailable()) return;
-  Clients.gameServices->submitScore(GameServicesClient::LEADERBOARDS[Utils.CurrentChapter - 1], steps);
+  Clients.gameServices->submitScore(GameServicesClient::LEADERBOARDS[Utils.Chapter() - 1], steps);
 }
 
 // Opens what follows the current level. Returns whether that ends its chapter for the first time.

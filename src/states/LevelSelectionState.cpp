@@ -35,7 +35,7 @@ constexpr int WIDTH_PER_CHARACTER = 8;
 constexpr double COMPLETION_TEXT_Y = 6;
 constexpr double STEPS_PANEL_WIDTH = 55;
 constexpr Point STEPS_ICON{8, 5};
-constexpr Rect STEPS_TEXT{17, 1, 36, PANEL_HEIGHT};
+constexpr Rect STEPS_TEXT{17, 0, 36, PANEL_HEIGHT};
 
 // Puts a button in its place of the grid, which is counted row by row from 0.
 void place(DisplayObject& button, int index) {
@@ -77,7 +77,7 @@ void LevelSelectionState::updateState(Game& game) {
 }
 
 void LevelSelectionState::addLevelButton(int index) {
-  const int level = firstLevelOf(Utils.CurrentChapter) + index;
+  const int level = firstLevelOf(Utils.Chapter()) + index;
   if (!isLevelUnlocked(level)) return addLock(index);
 
   HudImage digit("digit_" + std::to_string(index + 1));
@@ -108,7 +108,7 @@ const DisplayObject& LevelSelectionState::addBackButton() {
 }
 
 void LevelSelectionState::initBluePanel(const DisplayObject& backButton) {
-  const int chapter = Utils.CurrentChapter;
+  const int chapter = Utils.Chapter();
   const std::string_view face = SharedSettings::GetSmallFont();
 
   const int percent = evaluatePercentage(firstLevelOf(chapter), lastLevelOf(chapter));

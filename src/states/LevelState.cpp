@@ -9,6 +9,7 @@
 namespace vormelind {
 
 void LevelState::enterState(Game& game) {
+  // A number outside 1 to 60 is taken as level 1 for good, so that what follows (its record, the next level) fits.
   if (Utils.CurrentLevel < 1 || Utils.CurrentLevel > LEVEL_COUNT) Utils.CurrentLevel = 1;
   level = makeLevel(game.trialLayout ? *game.trialLayout : loadLayout(Utils.CurrentLevel));
   panels_ = std::make_unique<Panels>();  // After the level, since they read what it has set up.

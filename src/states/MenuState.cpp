@@ -35,6 +35,8 @@ constexpr int SELECTION_FRAMES = 15;
 constexpr int UNLOCK_FRAME = 10;
 constexpr int UNLOCKING_FRAMES = 30;
 
+// Every snap lands on a chapter card, a remembered step to a neighbour too: never beyond the last one, nor on the
+// bestiary page left of the first, which a drag may show but the strip never rests on.
 int onStrip(int card) { return std::clamp(card, 0, ChapterStrip::LAST_CARD); }
 
 }  // namespace

@@ -58,6 +58,14 @@ TEST_F(Particles, EachKindBlinksAndEndsInItsOwnTime) {
   EXPECT_EQ(watch(), ".#.#.#.#.");
 }
 
+TEST_F(Particles, DirtFliesInFourPiecesOrInTheOneAskedFor) {
+  for (const auto& [piece, pieces] : {std::pair{-1, 4}, {-6, 4}, {0, 1}, {3, 1}, {4, 0}}) {
+    pool.createDirtAt(0, 0, piece);
+    EXPECT_EQ(layer.numChildren(), pieces) << piece;
+    watch();
+  }
+}
+
 TEST_F(Particles, AFlameSlowsDownAndTurnsToSmoke) {
   const Particle& flame = pool.pushParticle(FireParticleSprite, 10, 20, 8, -4, 0.5);
   wait(2);

@@ -93,6 +93,17 @@ TEST(PanelLooks, ButtonsStandInTheirPlacesOnBothShapes) {
   }
 }
 
+TEST(PanelLooks, TheRatePromptStacksWashFrameButtonsAndTitle) {
+  const Replay replay;
+  const RatePanel panel;
+  const auto children = panel.children();
+  ASSERT_EQ(children.size(), 4U);
+  EXPECT_NE(dynamic_cast<const Quad*>(children[0]), nullptr);
+  EXPECT_NE(dynamic_cast<const BluePanel*>(children[1]), nullptr);
+  EXPECT_EQ(dynamic_cast<const Container&>(*children[2]).numChildren(), 3);
+  EXPECT_NE(dynamic_cast<const TextField*>(children[3]), nullptr);
+}
+
 TEST(PanelLooks, APressedLabelSinksAndTurnsBlue) {
   const Replay replay;
   const Quad dot(1, 1, 0x123456);

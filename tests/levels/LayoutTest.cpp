@@ -50,7 +50,8 @@ TEST(Layout, SaysWhereItsTextIsWrong) {
 
 TEST(Layout, ReadsNumbersOutOfMarkerNames) {
   const std::pair<const char*, int> cases[] = {{"a_3", 3},  {"a_2.7_9", 2}, {"a_-1.5", -1}, {"a", 0},
-                                               {"a__4", 0}, {"a_3x", 0},    {"a_1e99", 0},  {"a_nan", 0}};
+                                               {"a__4", 0}, {"a_3x", 0},    {"a_1e99", 0},  {"a_nan", 0},
+                                               {"a_+3", 3}, {"a_+2.9", 2},  {"a_+-1", 0},   {"a_+", 0}};
   for (const auto& [name, number] : cases) EXPECT_EQ(getParam(name, 1), number) << name;
 }
 

@@ -6,6 +6,7 @@
 #include "services/SaveManager.h"
 #include "states/LevelState.h"
 #include "support/Room.h"
+#include "support/Shown.h"
 
 namespace vormelind {
 namespace {
@@ -136,6 +137,75 @@ TEST(Camera, RestsOrFollowsWithinItsAreaByLevelAndScreen) {
     room.hero().yPos = hero.y;
     room.wait(1);
     EXPECT_EQ(room.level().camera.position(), camera) << level;
+  }
+}
+
+// Every level's camera on both screen shapes, worked out from the level's own size and camera area: the levels that
+// rest with the level lifted, those that rest at the exact middle, and those that follow Brumo.
+TEST(Camera, HoldsEveryLevelsSettingOnBothShapes) {
+  constexpr std::array CENTRED{7, 8, 11, 12, 14, 15, 17, 20, 31, 33, 35, 39, 56, 57, 59, 60};
+  constexpr std::array FOLLOWING{16, 19, 29, 32, 38};
+  constexpr std::array WIDE_ROOMS{34, 36, 40};  // They follow Brumo on the narrow screen only, and else rest centred.
+  const auto isAmong = [](const auto& levels, int level) { return std::ranges::count(levels, level) > 0; };
+  // Where the camera may go along one axis: the view's start while the wanted place is before it, then its end.
+  const auto keptTo = [](double wanted, double screen, double start, double end) {
+    if (wanted < start) return start;
+    return wanted + screen >= end ? end - screen : wanted;
+  };
+
+  for (const Size shape : {ReplayOptions::WIDE, ReplayOptions::NARROW}) {
+    for (int number = 1; number <= LEVEL_COUNT; ++number) {
+      SCOPED_TRACE("level " + std::to_string(number) + " on " + std::to_string(shape.width));
+      const Replay replay({.size = shape, .level = number});
+      Level& level = replay.level();
+      const double width = Utils.LogicalWidth();
+      const double height = SharedSettings::LOGICAL_HEIGHT;
+      const double levelWidth = level.levelData.LEVEL_WIDTH;
+      const double levelHeight = level.levelData.LEVEL_HEIGHT;
+      const bool wide = shape == ReplayOptions::WIDE;
+      const bool follows = isAmong(FOLLOWING, number) || (!wide && isAmong(WIDE_ROOMS, number));
+      const bool centred = isAmong(CENTRED, number) || (wide && isAmong(WIDE_ROOMS, number));
+
+      const Rect view = level.scriptsManager.cameraArea.value_or(Rect{0, 0, levelWidth, levelHeight});
+      for (const Point corner : {Point{0, 0}, Point{levelWidth - 32, levelHeight - 24},
+                                 Point{levelWidth / 2 - 16, levelHeight / 2 - 12}, Point{levelWidth - 32, 0}}) {
+        level.hero.xPos = corner.x;
+        level.hero.yPos = corner.y;
+        level.camera.update();
+        const Point rest{(levelWidth - width) / 2, (levelHeight - height) / 2 + (centred ? 0 : 4)};
+        const Point followed{keptTo(corner.x + 16 - width / 2, width, view.x, view.right()),
+                             keptTo(corner.y + 12 - height / 2, height, view.y, view.bottom())};
+        EXPECT_EQ(level.camera.position(), follows ? followed : rest) << corner.x << ", " << corner.y;
+      }
+    }
+  }
+}
+
+// The hand shows the swipe over the same cells on both shapes, which the wide screen has 22 pixels further right.
+TEST(TutorialHand, StandsOverTheFirstLineOnBothShapes) {
+  for (const auto& [shape, x] : {std::pair{ReplayOptions::WIDE, 138}, std::pair{ReplayOptions::NARROW, 116}}) {
+    Room room(CORRIDOR, {.size = shape, .level = 1});
+    const Image& hand = dynamic_cast<Level1&>(room.level()).handImage();
+    room.waitUntil([&] { return hand.alpha > 0; });
+    EXPECT_EQ(room.frame(), 182);
+    EXPECT_EQ(hand.x, x);
+    EXPECT_EQ(hand.y, 104);
+    room.waitUntil([&] { return hand.y == 32; });
+    EXPECT_EQ(hand.x, x);
+  }
+}
+
+// The floor is the chapter's, and a chapter number outside 1 to 3 is taken for the glacier, the last chapter.
+TEST(Level, LaysTheFloorOfItsChapter) {
+  const std::pair<int, std::string> floors[] = {{1, "background_tile1"}, {2, "background_tile2"},
+                                                {3, "background_tile3"}, {0, "background_tile3"},
+                                                {4, "background_tile3"}, {9, "background_tile3"}};
+  Room room(CORRIDOR);
+  for (const auto& [chapter, tile] : floors) {
+    Utils.CurrentChapter = chapter;
+    room.main.game.changeState<LevelState>();
+    const std::vector<std::string> shown = shownPictures();
+    EXPECT_EQ(std::ranges::count(shown, tile), (6 + 2) * (4 + 2)) << chapter;
   }
 }
 

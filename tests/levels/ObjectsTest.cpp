@@ -112,6 +112,34 @@ TEST(Blocks, HoldWithTheLevelAndOnlyThoseThatWerePlayingGoOn) {
   EXPECT_EQ(spriteNamed("block_128_0").gfxHandleClip().frameIndex(), 0);
 }
 
+// Held by the level: big ice in mid-hop stops, and plays on from its second picture once let go; a key's glitter
+// never stops, though the key bobs no more.
+TEST(Blocks, BigIceHeldInMidHopPlaysOnAndAKeyGlittersOn) {
+  Room room("# BI + k\n# + + #");
+  const GameAnimClip& bigIce = spriteNamed("block_32_0").gfxHandleClip();
+  const GameSprite& key = spriteNamed("block_96_0");
+  room.wait(40);
+  room.level().blocksManager.blocks[0]->hop(0);
+  room.wait(2);
+  Utils.PauseOn = true;
+  room.wait(1);
+  EXPECT_EQ(bigIce.frameIndex(), 1);
+  const int keyFrame = key.gfxHandleClip().frameIndex();
+  const double keyHeight = key.y;
+  room.wait(10);
+  EXPECT_NE(key.gfxHandleClip().frameIndex(), keyFrame);
+  EXPECT_EQ(key.y, keyHeight);
+  EXPECT_EQ(bigIce.frameIndex(), 1);
+
+  press(room, "continueButton");
+  room.waitUntil([&] { return !room.level().FREEZE_FLAG; });
+  room.wait(4);
+  EXPECT_EQ(bigIce.frameIndex(), 2);
+  room.wait(10);
+  EXPECT_EQ(bigIce.frameIndex(), 0);
+  EXPECT_FALSE(room.level().blocksManager.blocks[0]->isHopping());
+}
+
 TEST(Hint, AWaveOfHopsRunsAlongALineThatHoldsEnough) {
   const struct {
     const char* line;

@@ -4,6 +4,8 @@
 #include "display/DrawList.h"
 #include "display/TextField.h"
 #include "services/Clients.h"
+#include "states/IntroState.h"
+#include "states/LevelSelectionState.h"
 #include "states/Visit.h"
 #include "support/Shown.h"
 #include "support/TextCheck.h"
@@ -127,6 +129,25 @@ TEST(LevelSelection, ShowsTheChaptersProgressAndOpensNoLockedLevel) {
   EXPECT_THAT(visit.takeSounds(), IsEmpty());
   visit.leaveBy("6");
   EXPECT_EQ(Utils.CurrentLevel, 27);
+}
+
+// A chapter number outside 1 to 3 is taken for the last chapter by the screens that read tables by chapter.
+TEST(Screens, TakeAChapterOutsideOneToThreeForTheLast) {
+  for (const int chapter : {0, 4, 9}) {
+    SCOPED_TRACE(chapter);
+    Visit visit(progressUpTo(LEVEL_COUNT + 1));  // Every chapter finished, each level in 10 steps.
+    Utils.CurrentChapter = chapter;
+    visit.main.game.changeState<LevelSelectionState>();
+    visit.wait(20);
+    EXPECT_THAT(shownTexts(), ElementsAre("COMPLETION: 0%", std::to_string(10 * LEVELS_PER_CHAPTER)));
+    press(visit, "0");
+    EXPECT_EQ(Utils.CurrentLevel, firstLevelOf(3));
+
+    visit.main.game.changeState<IntroState>();
+    EXPECT_EQ(Utils.CurrentLevel, firstLevelOf(3));
+    visit.wait(20);
+    EXPECT_THAT(shownPictures(), testing::Contains("intro3_scene1"));
+  }
 }
 
 TEST(Options, OnlyAYesErasesAndTheSwitchesSurviveIt) {

@@ -54,6 +54,8 @@ Particle& ParticlesManager::pushParticle(SpriteKind sprite, double x, double y, 
   return push(std::make_unique<Particle>(sprite, Particle::Launch{{x, y}, {xVel, yVel}, friction}));
 }
 
+// One cross to a spot at a time. The spots taken are those of the crosses on show, so a cross whose slot a newer effect
+// takes frees its spot, rather than barring it for the rest of the level.
 void ParticlesManager::createRedCrossParticleAt(double x, double y) {
   const Point spot{x + RED_CROSS_INSET, y};
   const auto standsThere = [&](const Slot& each) {
@@ -73,7 +75,7 @@ void ParticlesManager::crateExplosionAt(double x, double y) {
 
 void ParticlesManager::createDirtAt(double x, double y, int piece) {
   for (int index = 0; index < DEBRIS_PIECES; ++index) {
-    if (piece != index && piece != ALL_PIECES) continue;
+    if (piece >= 0 && piece != index) continue;  // Any negative piece stands for all four.
     DisplayObject& dirt = pushStill(Kind::Dirt, "dirtParticle", DEBRIS[index].from(x, y)).picture();
     dirt.centrePivot();
     DEBRIS[index].turn(dirt);

@@ -38,7 +38,7 @@ void PausePanel::initButtons() {
   auto& continueButton = buttonsContainer_.add<HudButton>("continueButton", "playButton", 0, rowY(0));
   auto& levelSelectButton = buttonsContainer_.add<HudButton>("quitButton", "levelSelectButton", 0, rowY(1));
   auto& repeatButton = buttonsContainer_.add<HudButton>("repeatButton", "repeatButton", 0, rowY(2));
-  auto& switches = buttonsContainer_.add<SoundSwitches>("level" + std::to_string(Utils.CurrentChapter));
+  auto& switches = buttonsContainer_.add<SoundSwitches>("level" + std::to_string(Utils.Chapter()));
   switches.y = rowY(3);
 
   const auto quit = [this] {

@@ -24,6 +24,7 @@ constexpr double POPSICLES_Y = 0.7;
 }  // namespace
 
 RatePanel::RatePanel() : LevelPanel("RatePanel", "rate", Layout::withRow()) {
+  addChildAt(bluePanel_, 1);  // This one's frame lies under its buttons, next to the wash.
   initButtons();
   initMessage();
 }

@@ -39,9 +39,21 @@ class BigIceBlock : public Block {
 
   Tile getTileValue() const override { return Tile::Ice; }
   Rect footprint() const override { return {xPos, yPos, 2 * TILE_WIDTH, 2 * TILE_HEIGHT}; }
+  // It is held and let go with the level only while it hops. Let go in mid-hop, it plays its glint on from the
+  // second picture until the hop's end puts it back on the first.
+  void stopSprite() override {
+    if (isHopping()) clip().hold();
+  }
+  void playSprite() override {
+    if (isHopping()) clip().resume();
+  }
 
  private:
-  void showHop(int step) override { clip().holdAtFrame(step < HOP_LENGTH ? 2 : 1); }
+  // It shows its second picture as the hop begins, and its first at the end.
+  void showHop(int step) override {
+    if (step <= 1) clip().holdAtFrame(2);
+    if (step >= HOP_LENGTH) clip().holdAtFrame(1);
+  }
 };
 
 }  // namespace vormelind

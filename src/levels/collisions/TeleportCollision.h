@@ -1,5 +1,6 @@
-// The end of a line. Objects wrap round by themselves; a teleport makes that visible. It watches the object that is
-// about to go into its partner, at the line's other end, and shows a ghost of it coming out here.
+// The end of a line. It watches the object that is going into its partner, at the line's other end, and shows a ghost
+// of it coming out here. Once the ghost is wholly out it moves the object onto it, in the frame in which the object
+// has also moved its own place in the line round to this end (DraggableObject::wrapAround).
 #pragma once
 
 #include <optional>

@@ -14,6 +14,9 @@ class KeyItem : public Item {
     floatAmount_ += BOB_SPEED;
     yShift_ = -std::abs(std::sin(floatAmount_)) * BOB_HEIGHT;
   }
+  // Its glitter goes on while the level is held, though it bobs no more.
+  void stopSprite() override {}
+  void playSprite() override {}
 
  private:
   static constexpr double BOB_SPEED = 0.1;  // Radians an update.
