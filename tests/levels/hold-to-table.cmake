@@ -35,7 +35,8 @@ if(bound LESS 1)
   return()
 endif()
 
-execute_process(COMMAND "${SOLVER}" --level ${LEVEL} --swipes ${bound} --moments 1000000000 OUTPUT_VARIABLE report)
+execute_process(COMMAND "${SOLVER}" --level ${LEVEL} --swipes ${bound} --moments 1000000000 --jobs 1
+                OUTPUT_VARIABLE report)
 if(exit AND report MATCHES "# exit: ([0-9]+) swipes" AND CMAKE_MATCH_1 LESS exit)
   message(FATAL_ERROR "level ${LEVEL} reaches its exit in ${CMAKE_MATCH_1} swipes, fewer than the ${exit} of the "
                       "table:\n${report}")
