@@ -3,6 +3,7 @@
 
 #include "solve/RandomPlayer.h"
 #include "solve/Sandbox.h"
+#include "support/Solutions.h"
 
 namespace vormelind {
 namespace {
@@ -52,6 +53,31 @@ TEST(Sandbox, ReturnsToAMomentWithAllThatPlayGoesOnFrom) {
 }
 
 // The counts of a run follow from its seed alone, however it is cut among processes.
+// The same in levels of the game with every kind of creature, and a camera that follows, through their solutions.
+TEST(Sandbox, ReturnsToAMomentOfTheGamesLevels) {
+  for (const int level : {19, 23, 37, 49, 52, 58, 60}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    Sandbox sandbox({.size = ReplayOptions::NARROW, .level = level, .layout = loadLayout(level)});
+    const Solution solution = solutionOf(level);
+    const auto play = [&] {
+      std::vector<std::uint64_t> prints;
+      for (const Move& move : solution.moves) {
+        std::ranges::copy(trace(sandbox, move.frame - sandbox.frame()), std::back_inserter(prints));
+        sandbox.play(move);
+      }
+      std::ranges::copy(trace(sandbox, solution.endFrame - sandbox.frame()), std::back_inserter(prints));
+      return prints;
+    };
+    sandbox.waitUntil(Level::INTRO_FRAMES);
+    Sandbox::Moment moment;
+    sandbox.save(moment);
+    const std::vector<std::uint64_t> first = play();
+    EXPECT_TRUE(sandbox.isPerfectWin());
+    sandbox.restore(moment);
+    EXPECT_EQ(play(), first);
+  }
+}
+
 TEST(RandomPlayer, CountsTheSameWinsForASeedHoweverTheGamesAreCut) {
   constexpr int GAMES = 30;
   Sandbox sandbox(room("two-gates.txt"));
