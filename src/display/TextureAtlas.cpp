@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/Assets.h"
+
 namespace vormelind {
 
 TextureAtlas::TextureAtlas(std::string_view png, std::string_view xml)
@@ -17,11 +19,19 @@ TextureAtlas::TextureAtlas(std::string_view png, std::string_view xml)
         {bitmap_.get(), number("x"), number("y"), number("width"), number("height"), entry.attribute("name").value()});
   }
   std::ranges::sort(textures_, {}, &Texture::name);
+  returnPages(xml);  // Read once, into the textures.
 }
 
 void TextureAtlas::decode() const {
-  if (png_.empty()) return;
-  *bitmap_ = decodePng(std::exchange(png_, {}));
+  if (png_.empty() || isDecoded_) return;
+  *bitmap_ = decodePng(png_);
+  isDecoded_ = true;
+  returnPages(png_);
+}
+
+void TextureAtlas::release() const {
+  if (!std::exchange(isDecoded_, false)) return;
+  *bitmap_ = Bitmap();
 }
 
 const Texture& TextureAtlas::getTexture(std::string_view name) const {

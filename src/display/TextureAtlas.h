@@ -22,13 +22,17 @@ class TextureAtlas {
   const Texture& getTexture(std::string_view name) const;
   // Every texture whose name begins with `prefix`, in name order: an animation. Throws if there is none.
   std::span<const Texture> getTextures(std::string_view prefix) const;
+  // Lets the pixels go, for when no picture on the stage shows any of them; they are decoded again, the same, when a
+  // texture is next asked for. The textures stay, so a page that copied them from here still holds them rightly.
+  void release() const;
 
  private:
   std::span<const Texture> from(std::string_view name) const;
   void decode() const;
 
-  mutable std::string_view png_;    // Until it is decoded.
-  std::unique_ptr<Bitmap> bitmap_;  // Empty until then; the textures point at it all along.
+  std::string_view png_;
+  mutable bool isDecoded_ = false;
+  std::unique_ptr<Bitmap> bitmap_;  // Empty until it is decoded; the textures point at it all along.
   std::vector<Texture> textures_;   // In name order.
 };
 

@@ -1,8 +1,15 @@
 #include "platform/Assets.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace vormelind {
 
@@ -11,6 +18,24 @@ std::string_view asset(std::string_view name) {
   const auto found = std::ranges::find(all, name, &Asset::name);
   if (found == all.end()) throw std::out_of_range("no asset named " + std::string(name));
   return found->bytes;
+}
+
+void returnPages(std::string_view bytes) {
+#ifdef __linux__
+  // Only pages of the program's file can be had again as they were: those of any other memory would come back blank.
+  const auto within = [&](const Asset& each) {
+    return std::less_equal()(each.bytes.data(), bytes.data()) &&
+           std::less_equal()(bytes.data() + bytes.size(), each.bytes.data() + each.bytes.size());
+  };
+  if (bytes.empty() || std::ranges::none_of(embeddedAssets(), within)) return;
+  static const auto PAGE = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
+  const std::uintptr_t first = (begin + PAGE - 1) / PAGE * PAGE;
+  const std::uintptr_t end = (begin + bytes.size()) / PAGE * PAGE;
+  if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+#else
+  (void)bytes;
+#endif
 }
 
 }  // namespace vormelind

@@ -57,6 +57,9 @@ IntroState::IntroState() : touches_(Utils.rootStage->touched.listen([this](const
   initScenes();
 }
 
+// No other screen shows the pictures of the logo and the comics.
+IntroState::~IntroState() { TextureManager.introTextureAtlas.release(); }
+
 void IntroState::enterState(Game& game) {
   game.enterIntroState();
   Utils.CurrentLevel = firstLevelOf(Utils.Chapter());

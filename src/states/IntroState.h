@@ -13,6 +13,7 @@ class IntroState : public BackdropScreen {
   enum Choice { LEVEL = 1 };
 
   IntroState();
+  ~IntroState() override;
 
   std::string_view name() const override { return "IntroState"; }
   void enterState(Game& game) override;

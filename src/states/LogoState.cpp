@@ -23,6 +23,9 @@ LogoState::LogoState()
       logoShadow_(TextureManager.introTextureAtlas.getTexture("tamblewickLogo")),
       logoImage_(logoShadow_.texture()) {}
 
+// No other screen shows the pictures of the logo and the comics.
+LogoState::~LogoState() { TextureManager.introTextureAtlas.release(); }
+
 void LogoState::enterState(Game& game) {
   game.addChild(container_);
   Utils.rootStage->devicePixelLayer = &container_;

@@ -10,6 +10,7 @@ namespace vormelind {
 class LogoState : public Screen {
  public:
   LogoState();
+  ~LogoState() override;
 
   std::string_view name() const override { return "LogoState"; }
   void enterState(Game& game) override;

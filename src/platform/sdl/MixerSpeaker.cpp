@@ -1,5 +1,6 @@
 #include "platform/sdl/MixerSpeaker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/Assets.h"
@@ -21,10 +22,70 @@ bool openDevice() {
   return Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, 2, BUFFER_SAMPLES) == 0;
 }
 
-SDL_RWops* openRecording(const char* folder, Sound sound, const char* ending) {
-  const std::string_view bytes = asset(std::string(folder).append(sound.recording).append(ending));
-  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+std::string_view recording(const char* folder, Sound sound, const char* ending) {
+  return asset(std::string(folder).append(sound.recording).append(ending));
 }
+
+SDL_RWops* reading(std::string_view bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+
+// A track is read a little at a time for as long as it plays, and over and over if it loops, so what has been played
+// of it is given back as the reading moves on, a stretch at a time.
+class Stream {
+ public:
+  static constexpr std::size_t STRETCH = 64 * 1024;
+
+  explicit Stream(std::string_view bytes) : bytes_(bytes) {}
+
+  static SDL_RWops* open(std::string_view bytes) {
+    SDL_RWops* const stream = require(SDL_AllocRW(), "cannot read a track");
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = new Stream(bytes);
+    stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(of(self).bytes_.size()); };
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) { return of(self).seek(offset, whence); };
+    stream->read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) {
+      return of(self).read(into, size, count);
+    };
+    stream->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    stream->close = [](SDL_RWops* self) {
+      delete &of(self);
+      SDL_FreeRW(self);
+      return 0;
+    };
+    return stream;
+  }
+
+ private:
+  static Stream& of(SDL_RWops* self) { return *static_cast<Stream*>(self->hidden.unknown.data1); }
+
+  Sint64 seek(Sint64 offset, int whence) {
+    const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(at_) : size();
+    if (from + offset < 0 || from + offset > size()) return SDL_SetError("a seek outside the track");
+    at_ = static_cast<std::size_t>(from + offset);
+    return static_cast<Sint64>(at_);
+  }
+
+  std::size_t read(void* into, std::size_t size, std::size_t count) {
+    if (size == 0) return 0;
+    const std::size_t whole = std::min(count, (bytes_.size() - at_) / size);
+    std::copy_n(bytes_.data() + at_, whole * size, static_cast<char*>(into));
+    at_ += whole * size;
+    // Whatever lies a stretch or more behind the reading has been played.
+    if (at_ >= returned_ + 2 * STRETCH) {
+      const std::size_t upTo = at_ - STRETCH;
+      returnPages(bytes_.substr(returned_, upTo - returned_));
+      returned_ = upTo;
+    } else if (at_ < returned_) {
+      returned_ = at_ / STRETCH * STRETCH;  // Looped, or sought back.
+    }
+    return whole;
+  }
+
+  Sint64 size() const { return static_cast<Sint64>(bytes_.size()); }
+
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+  std::size_t returned_ = 0;  // Everything before it has been given back.
+};
 
 }  // namespace
 
@@ -39,7 +100,7 @@ void MixerSpeaker::open() {
 }
 
 void MixerSpeaker::close() {
-  music_.reset();
+  stopMusic();
   effects_.clear();
   if (std::exchange(isOpen_, false)) Mix_CloseAudio();
 }
@@ -47,15 +108,27 @@ void MixerSpeaker::close() {
 void MixerSpeaker::playEffect(Sound effect, double volume) {
   if (!isOpen_) return;
   auto& chunk = effects_[effect.recording];
-  if (!chunk) chunk.reset(require(Mix_LoadWAV_RW(openRecording("sounds/", effect, ".wav"), 1), "cannot read a sound"));
+  if (!chunk) {
+    const std::string_view bytes = recording("sounds/", effect, ".wav");
+    chunk.reset(require(Mix_LoadWAV_RW(reading(bytes), 1), "cannot read a sound"));
+    returnPages(bytes);  // The chunk holds the sound now, in the device's own form.
+  }
   Mix_VolumeChunk(chunk.get(), mixerVolume(volume));
   Mix_PlayChannel(-1, chunk.get(), 0);
 }
 
 void MixerSpeaker::playMusic(Sound track, bool looping) {
   if (!isOpen_) return;
-  music_.reset(require(Mix_LoadMUSType_RW(openRecording("music/", track, ".ogg"), MUS_OGG, 1), "cannot read a track"));
+  stopMusic();
+  musicBytes_ = recording("music/", track, ".ogg");
+  music_.reset(require(Mix_LoadMUSType_RW(Stream::open(musicBytes_), MUS_OGG, 1), "cannot read a track"));
   Mix_PlayMusic(music_.get(), looping ? -1 : 1);
+}
+
+// A track is decoded as it plays, so its pages are read again and again until it gives way.
+void MixerSpeaker::stopMusic() {
+  music_.reset();
+  returnPages(std::exchange(musicBytes_, {}));
 }
 
 void MixerSpeaker::setMusicVolume(double volume) {

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <string_view>
 
 #include "platform/Speaker.h"
 #include "platform/sdl/Sdl.h"
@@ -23,13 +24,14 @@ class MixerSpeaker : public Speaker {
   void playEffect(Sound effect, double volume) override;
   void playMusic(Sound track, bool looping) override;
   void setMusicVolume(double volume) override;
-  void stopMusic() override { music_.reset(); }
+  void stopMusic() override;
 
  private:
   bool isOpen_ = false;
   bool hasWarned_ = false;
   std::map<std::string_view, SdlPointer<Mix_Chunk, Mix_FreeChunk>> effects_;
   SdlPointer<Mix_Music, Mix_FreeMusic> music_;
+  std::string_view musicBytes_;  // The recording that it streams from.
 };
 
 }  // namespace vormelind
