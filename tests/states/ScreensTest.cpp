@@ -6,6 +6,7 @@
 #include "services/Clients.h"
 #include "states/IntroState.h"
 #include "states/LevelSelectionState.h"
+#include "states/SaveInUseState.h"
 #include "states/Visit.h"
 #include "support/Shown.h"
 #include "support/TextCheck.h"
@@ -273,6 +274,9 @@ TEST(Screens, TextsFitInEveryLanguageOnBothShapes) {
     visit.arrive();
     expectReadable(visit.main.game);
     EXPECT_FALSE(boundsOf("stepsBluePanel").intersects(boundsOf("back")));
+
+    visit.main.game.changeState<SaveInUseState>();
+    expectReadable(visit.main.game);
   }
 }
 
