@@ -4,8 +4,6 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
-#include "platform/Assets.h"
-
 namespace vormelind {
 namespace {
 
@@ -14,11 +12,8 @@ std::list<BitmapFont> registered;
 }  // namespace
 
 BitmapFont::BitmapFont(std::string_view png, std::string_view xml) : bitmap_(decodePng(png)) {
-  // Both are read once, into the font, so their pages can go back.
-  returnPages(png);
   pugi::xml_document document;
   document.load_buffer(xml.data(), xml.size());
-  returnPages(xml);
   const pugi::xml_node font = document.document_element();
   face_ = font.attribute("face").value();
   lineHeight_ = font.attribute("lineHeight").as_int();

@@ -5,12 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/Assets.h"
-
 namespace vormelind {
 
-TextureAtlas::TextureAtlas(std::string_view png, std::string_view xml)
-    : png_(png), bitmap_(std::make_unique<Bitmap>()) {
+TextureAtlas::TextureAtlas(std::string_view png, std::string_view xml, void (*decoded)(std::string_view png))
+    : png_(png), decoded_(decoded), bitmap_(std::make_unique<Bitmap>()) {
   pugi::xml_document document;
   document.load_buffer(xml.data(), xml.size());
   for (const pugi::xml_node entry : document.document_element()) {
@@ -19,14 +17,13 @@ TextureAtlas::TextureAtlas(std::string_view png, std::string_view xml)
         {bitmap_.get(), number("x"), number("y"), number("width"), number("height"), entry.attribute("name").value()});
   }
   std::ranges::sort(textures_, {}, &Texture::name);
-  returnPages(xml);  // Read once, into the textures.
 }
 
 void TextureAtlas::decode() const {
   if (png_.empty() || isDecoded_) return;
   *bitmap_ = decodePng(png_);
   isDecoded_ = true;
-  returnPages(png_);
+  if (decoded_) decoded_(png_);
 }
 
 void TextureAtlas::release() const {

@@ -15,8 +15,8 @@ class TextureAtlas {
   TextureAtlas() = default;
   // From the bytes of a PNG file, which must outlive the atlas as the embedded files do, and of the XML file that lists
   // its rectangles. The pixels are decoded only when a texture is first asked for, so that the game can start with
-  // those of its first screen alone.
-  TextureAtlas(std::string_view png, std::string_view xml);
+  // those of its first screen alone. `decoded`, if given, is told of the PNG's bytes each time they have been decoded.
+  TextureAtlas(std::string_view png, std::string_view xml, void (*decoded)(std::string_view png) = nullptr);
 
   // The texture of exactly this name. Asking for one that is not there is a bug, and throws.
   const Texture& getTexture(std::string_view name) const;
@@ -31,6 +31,7 @@ class TextureAtlas {
   void decode() const;
 
   std::string_view png_;
+  void (*decoded_)(std::string_view png) = nullptr;
   mutable bool isDecoded_ = false;
   std::unique_ptr<Bitmap> bitmap_;  // Empty until it is decoded; the textures point at it all along.
   std::vector<Texture> textures_;   // In name order.

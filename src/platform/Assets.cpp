@@ -28,11 +28,13 @@ void returnPages(std::string_view bytes) {
            std::less_equal()(bytes.data() + bytes.size(), each.bytes.data() + each.bytes.size());
   };
   if (bytes.empty() || std::ranges::none_of(embeddedAssets(), within)) return;
-  static const auto PAGE = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  static const auto PAGE = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   const auto begin = reinterpret_cast<std::uintptr_t>(bytes.data());
-  const std::uintptr_t first = (begin + PAGE - 1) / PAGE * PAGE;
-  const std::uintptr_t end = (begin + bytes.size()) / PAGE * PAGE;
-  if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+  const std::size_t skipped = (PAGE - begin % PAGE) % PAGE;  // Up to the first page boundary within them.
+  if (skipped >= bytes.size()) return;
+  const std::size_t length = (bytes.size() - skipped) / PAGE * PAGE;
+  // The pages are only read, so the system's hint may drop them, though it takes a pointer that may write.
+  if (length > 0) madvise(const_cast<char*>(bytes.data() + skipped), length, MADV_DONTNEED);  // NOLINT
 #else
   (void)bytes;
 #endif

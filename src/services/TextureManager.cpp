@@ -9,10 +9,21 @@ namespace vormelind {
 namespace {
 
 void registerFont(const std::string& image, const std::string& descriptor) {
-  BitmapFont::Register(asset("fonts/" + image + ".png"), asset("fonts/" + descriptor + ".xml"));
+  const std::string_view png = asset("fonts/" + image + ".png");
+  const std::string_view xml = asset("fonts/" + descriptor + ".xml");
+  BitmapFont::Register(png, xml);
+  // The font holds both in its own form now.
+  returnPages(png);
+  returnPages(xml);
 }
 
-TextureAtlas loadAtlas(const std::string& name) { return {asset(name + ".png"), asset(name + ".xml")}; }
+// An atlas reads its list of pictures once, and its pixels each time it is shown after it let them go.
+TextureAtlas loadAtlas(const std::string& name) {
+  const std::string_view xml = asset(name + ".xml");
+  TextureAtlas atlas(asset(name + ".png"), xml, returnPages);
+  returnPages(xml);
+  return atlas;
+}
 
 }  // namespace
 
