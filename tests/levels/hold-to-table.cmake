@@ -1,8 +1,11 @@
 # Fails if the solver finds a way through a level with fewer swipes than the table in docs/levels.md records for it,
 # to the exit or to the exit with every popsicle. A search bounded at one swipe fewer than every popsicle takes is
 # enough, since the exit never takes more. Run as:
-#   cmake -DSOLVER=vormelind-solve -DLEVEL=12 -DTABLE=docs/levels.md -P hold-to-table.cmake
+#   cmake -DSOLVER=vormelind-solve -DLEVEL=12 -DTABLE=docs/levels.md [-DJOBS=4] -P hold-to-table.cmake
 cmake_minimum_required(VERSION 3.20)
+if(NOT JOBS)
+  set(JOBS 1)
+endif()
 file(STRINGS "${TABLE}" rows REGEX "^\\| ${LEVEL} \\|")
 list(LENGTH rows count)
 if(NOT count EQUAL 1)
@@ -35,7 +38,7 @@ if(bound LESS 1)
   return()
 endif()
 
-execute_process(COMMAND "${SOLVER}" --level ${LEVEL} --swipes ${bound} --moments 1000000000 --jobs 1
+execute_process(COMMAND "${SOLVER}" --level ${LEVEL} --swipes ${bound} --moments 1000000000 --jobs ${JOBS}
                 OUTPUT_VARIABLE report)
 if(exit AND report MATCHES "# exit: ([0-9]+) swipes" AND CMAKE_MATCH_1 LESS exit)
   message(FATAL_ERROR "level ${LEVEL} reaches its exit in ${CMAKE_MATCH_1} swipes, fewer than the ${exit} of the "

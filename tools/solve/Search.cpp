@@ -227,19 +227,40 @@ bool Search::isWorthFollowing(const Branch& branch) {
   return false;
 }
 
-// Brothers are expanded one after another, so the way to their parent is played only once.
+// Branches come in the order in which they were found, so the next one mostly shares all but the last swipes of its
+// way with the one before. What they share is returned to, not played again.
 void Search::goTo(int index) {
   const Branch& branch = branches_[index];
   if (branch.parent == NO_PARENT) return sandbox_.restart();
-  if (branch.parent == savedParent_) {
-    sandbox_.restore(parentsStart_);
-  } else {
+  std::vector<int> chain;
+  for (int link = branch.parent; link != NO_PARENT; link = branches_[link].parent) chain.push_back(link);
+  std::ranges::reverse(chain);
+
+  std::size_t kept = 0;
+  while (kept < way_.size() && kept < chain.size() && way_[kept].branch == chain[kept]) ++kept;
+  way_.resize(kept);
+  if (way_.empty()) {
     sandbox_.restart();
-    for (const Move& move : solutionUpTo(branches_[branch.parent]).moves) sandbox_.play(move);
-    sandbox_.save(parentsStart_);
-    savedParent_ = branch.parent;
+    sandbox_.save(way_.emplace_back().start);
+    kept = 1;
   }
-  sandbox_.play(branch.move);
+  for (; kept < chain.size(); ++kept) {
+    playFrom(way_.back(), branches_[chain[kept]].move);
+    Waypoint& waypoint = way_.emplace_back();
+    waypoint.branch = chain[kept];
+    sandbox_.save(waypoint.start);
+  }
+  playFrom(way_.back(), branch.move);
+}
+
+void Search::playFrom(Waypoint& waypoint, const Move& move) {
+  sandbox_.restore(waypoint.hasLater && waypoint.later.frame <= move.frame ? waypoint.later : waypoint.start);
+  if (sandbox_.frame() < move.frame) {
+    sandbox_.waitUntil(move.frame);
+    sandbox_.save(waypoint.later);
+    waypoint.hasLater = true;
+  }
+  sandbox_.play(move);
 }
 
 Solution Search::solutionUpTo(const Branch& branch) const {

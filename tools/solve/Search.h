@@ -67,6 +67,9 @@ class Search {
   void follow(Branch branch);
   bool isWorthFollowing(const Branch& branch);
   void goTo(int index);
+  struct Waypoint;
+  // Plays the move from the waypoint, from the latest moment kept there that is not past the move.
+  void playFrom(Waypoint& waypoint, const Move& move);
   Solution solutionUpTo(const Branch& branch) const;
 
   Sandbox& sandbox_;
@@ -74,8 +77,15 @@ class Search {
   std::vector<Branch> branches_;  // In the order of their swipe counts.
   SeenTable seen_;
   Sandbox::Moment beforeMove_;
-  Sandbox::Moment parentsStart_;
-  int savedParent_ = NO_PARENT;
+  // The starts of the branches on the way to the last one expanded, from the first; each also keeps the moment
+  // at which its last child was swiped, since its children are swiped in the order of time.
+  struct Waypoint {
+    int branch = 0;
+    Sandbox::Moment start;
+    Sandbox::Moment later;
+    bool hasLater = false;
+  };
+  std::vector<Waypoint> way_;
   struct Share {
     int first = 0;
     int end = 0;  // The branches in between are dealt out in turn.
