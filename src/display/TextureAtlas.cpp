@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <pugixml.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace vormelind {
 
 TextureAtlas::TextureAtlas(std::string_view png, std::string_view xml)
-    : bitmap_(std::make_unique<Bitmap>(decodePng(png))) {
+    : png_(png), bitmap_(std::make_unique<Bitmap>()) {
   pugi::xml_document document;
   document.load_buffer(xml.data(), xml.size());
   for (const pugi::xml_node entry : document.document_element()) {
@@ -18,13 +19,20 @@ TextureAtlas::TextureAtlas(std::string_view png, std::string_view xml)
   std::ranges::sort(textures_, {}, &Texture::name);
 }
 
+void TextureAtlas::decode() const {
+  if (png_.empty()) return;
+  *bitmap_ = decodePng(std::exchange(png_, {}));
+}
+
 const Texture& TextureAtlas::getTexture(std::string_view name) const {
+  decode();
   const std::span<const Texture> rest = from(name);
   if (rest.empty() || rest.front().name != name) throw std::out_of_range("no picture named " + std::string(name));
   return rest.front();
 }
 
 std::span<const Texture> TextureAtlas::getTextures(std::string_view prefix) const {
+  decode();
   const std::span<const Texture> rest = from(prefix);
   const auto end = std::ranges::find_if(rest, [&](const Texture& each) { return !each.name.starts_with(prefix); });
   if (end == rest.begin()) throw std::out_of_range("no picture begins with " + std::string(prefix));

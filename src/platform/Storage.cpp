@@ -65,17 +65,20 @@ void Storage::write(std::string_view name, std::string_view bytes) const {
     fs::create_directories(folder_);
     const OpenFile folder(folder_, O_RDONLY | O_DIRECTORY);
     folder.lock();  // A second copy of the game must not write into the same draft.
+    // The first file holds nothing that a crash could lose: torn or empty, it is set aside as damaged and the game
+    // begins afresh, as it would have without it. So it is not waited for, on the player's very first start.
+    const bool isReplaced = isTaken(path);
     try {
       const OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
       file.append(bytes);
-      file.syncToDisk();
+      if (isReplaced) file.syncToDisk();
       fs::rename(draft, path);
     } catch (const std::system_error&) {
       std::error_code ignored;
       fs::remove(draft, ignored);  // A draft that never became the file, on a full disk say, is only litter.
       throw;
     }
-    folder.syncToDisk();
+    if (isReplaced) folder.syncToDisk();
   } catch (const std::system_error& error) {
     Log.Warn("could not save " + path.string() + ": " + error.code().message());
   }

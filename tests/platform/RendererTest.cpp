@@ -76,7 +76,10 @@ TEST(Renderer, KeepsThePictureOnlyWhileItWouldPaintTheSame) {
     ThreeScreens screens(screen);
     {
       Replay replay;
-      replay.wait(200);
+      screens.play(replay, 40, screen);  // The logo rises, in device pixels.
+      replay.wait(58);
+      screens.play(replay, 20, screen);  // It is covered, and the title is uncovered.
+      replay.wait(82);
       screens.play(replay, 20, screen);  // The title.
       replay.tap({142, 80});
       screens.play(replay, 40, screen);  // The menu, then its next chapter.

@@ -15,8 +15,24 @@ bool operator==(const SDL_Rect& one, const SDL_Rect& other) { return SDL_RectEqu
 
 void TargetPresenter::present(const Renderer& renderer, const Viewport& viewport, bool isWhole) {
   drawCalls_ = 0;
+  const SDL_Rect area = areaOf(viewport);
+  Size output;
+  SDL_GetRendererOutputSize(&target_, &output.width, &output.height);
+  if (area.x > 0 || area.y > 0 || area.w < output.width || area.h < output.height) {
+    SDL_SetRenderDrawColor(&target_, BARS.red, BARS.green, BARS.blue, BARS.alpha);
+    SDL_RenderClear(&target_);
+    ++drawCalls_;
+  }
+  if (const auto colour = renderer.flatColour()) {
+    const Pixel flat = Pixel::of(*colour);
+    SDL_SetRenderDrawColor(&target_, flat.red, flat.green, flat.blue, flat.alpha);
+    SDL_RenderFillRect(&target_, &area);
+    ++drawCalls_;
+    return;
+  }
+
   const Bitmap& picture = renderer.picture();
-  const Size size{picture.width, picture.height};
+  const Size size = renderer.size();
   if (!shown_ || shownSize_ != size) {
     shown_.reset(require(
         SDL_CreateTexture(&target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, size.width, size.height),
@@ -40,22 +56,13 @@ void TargetPresenter::present(const Renderer& renderer, const Viewport& viewport
     ++drawCalls_;
   }
 
-  Size output;
-  SDL_GetRendererOutputSize(&target_, &output.width, &output.height);
-  const SDL_Rect area = areaOf(viewport);
-  if (area.x > 0 || area.y > 0 || area.w < output.width || area.h < output.height) {
-    SDL_SetRenderDrawColor(&target_, BARS.red, BARS.green, BARS.blue, BARS.alpha);
-    SDL_RenderClear(&target_);
-    ++drawCalls_;
-  }
   SDL_RenderCopy(&target_, shown_.get(), nullptr, &area);
   ++drawCalls_;
 }
 
 std::span<const SDL_Rect> SurfacePresenter::present(const Renderer& renderer, Size logical, SDL_Surface& screen,
                                                     bool isWhole) {
-  const Bitmap& picture = renderer.picture();
-  const Size size{picture.width, picture.height};
+  const Size size = renderer.size();
   const SDL_Rect area = areaOf(Viewport(logical, {screen.w, screen.h}));
   if (!enlargement_ || enlargement_->picture() != size || !(enlargement_->onScreen() == area)) {
     enlargement_.emplace(size, area);
@@ -63,8 +70,15 @@ std::span<const SDL_Rect> SurfacePresenter::present(const Renderer& renderer, Si
   }
 
   changed_.clear();
+  if (isWhole) SDL_FillRect(&screen, nullptr, SDL_MapRGB(screen.format, BARS.red, BARS.green, BARS.blue));
+  if (const auto colour = renderer.flatColour()) {
+    const Pixel flat = Pixel::of(*colour);
+    SDL_FillRect(&screen, &area, SDL_MapRGB(screen.format, flat.red, flat.green, flat.blue));
+    changed_.push_back(isWhole ? SDL_Rect{0, 0, screen.w, screen.h} : area);
+    return changed_;
+  }
+  const Bitmap& picture = renderer.picture();
   if (isWhole) {
-    SDL_FillRect(&screen, nullptr, SDL_MapRGB(screen.format, BARS.red, BARS.green, BARS.blue));
     enlargement_->copy(picture, wholeOf(picture), screen);
     changed_.push_back({0, 0, screen.w, screen.h});
     return changed_;

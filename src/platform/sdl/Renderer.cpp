@@ -1,6 +1,7 @@
 #include "platform/sdl/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "utils/Log.h"
@@ -18,6 +19,12 @@ Point snapped(Point point) {
 
 // Most screens need less, and the logo far less.
 constexpr int FIRST_PAGE_HEIGHT = 256;
+
+bool isSameVertex(const SDL_Vertex& one, const SDL_Vertex& other) {
+  return one.position.x == other.position.x && one.position.y == other.position.y && one.color.r == other.color.r &&
+         one.color.g == other.color.g && one.color.b == other.color.b && one.color.a == other.color.a &&
+         one.tex_coord.x == other.tex_coord.x && one.tex_coord.y == other.tex_coord.y;
+}
 
 bool isWhole(double value) { return value == std::floor(value); }
 
@@ -45,17 +52,26 @@ Renderer::Renderer(Size logical) : logical_(logical) {
 bool Renderer::capture(const Stage& stage, double stageScale) {
   const bool isInDevicePixels = stage.isInDevicePixels();
   const Size size = isInDevicePixels ? stage.size : logical_;
+  std::swap(triangles_, formerTriangles_);
+  triangles_.background = stage.colour;
+  stage.render(quads_);
+  const double toPixels = isInDevicePixels ? 1 : 1 / stageScale;
+  const Transform toPicture{{toPixels, 0}, {0, toPixels}, {0, 0}};
+
+  // Before anything shows on it, as when the game starts, the picture needs no pixels of its own.
+  const bool wasFlat = std::exchange(isFlat_, isFlat(toPicture, size));
+  if (size_ != size || wasFlat != isFlat_) isResized_ = true;
+  size_ = size;
+  if (isFlat_) {
+    const bool changed = isResized_ || triangles_.background != formerTriangles_.background;
+    if (changed) isPainted_ = false;
+    return changed;
+  }
   if (!easel_ || easel_->size() != size) {
     easel_.emplace(size, FIRST_PAGE_HEIGHT);
     isResized_ = true;
   }
 
-  std::swap(triangles_, formerTriangles_);
-  triangles_.background = stage.colour;
-  stage.render(quads_);
-
-  const double toPixels = isInDevicePixels ? 1 : 1 / stageScale;
-  const Transform toPicture{{toPixels, 0}, {0, toPixels}, {0, 0}};
   const bool isPageFull = !buildTriangles(toPicture);
   if (isPageFull) {
     easel_->page->clear();
@@ -79,9 +95,16 @@ void Renderer::paint() {
     changes_.clear();
     return;
   }
+  if (isFlat_) {
+    changes_.assign(1, {0, 0, size_.width, size_.height});
+    isPainted_ = true;
+    isResized_ = false;
+    return;
+  }
   const Bitmap& pixels = picture();
   // A picture in device pixels is shown only for a few seconds, and is too large to keep twice.
-  const bool isCompared = !isResized_ && pixels.width == logical_.width && pixels.height == logical_.height;
+  const bool isLogical = pixels.width == logical_.width && pixels.height == logical_.height;
+  const bool isCompared = !isResized_ && isLogical;
   if (isCompared) former_.pixels.assign(pixels.pixels.begin(), pixels.pixels.end());
 
   SDL_Renderer& painter = *easel_->canvas.renderer;
@@ -94,13 +117,46 @@ void Renderer::paint() {
   SDL_RenderFlush(&painter);
   isPainted_ = true;
 
+  const bool isSameShape = triangles_.background == formerTriangles_.background &&
+                           triangles_.opaqueVertices == formerTriangles_.opaqueVertices &&
+                           triangles_.vertices.size() == formerTriangles_.vertices.size();
   if (isCompared) {
     noteChanges();
+  } else if (!isResized_ && isSameShape) {
+    noteMovedTriangles();
   } else {
-    former_ = Bitmap(logical_.width, logical_.height);
     changes_.assign(1, {0, 0, pixels.width, pixels.height});
   }
+  if (isResized_ && isLogical) former_ = Bitmap(pixels.width, pixels.height);
   isResized_ = false;
+}
+
+// Where the triangles differ from those before, which are as many: all that can have changed.
+void Renderer::noteMovedTriangles() {
+  const std::vector<SDL_Vertex>& now = triangles_.vertices;
+  const std::vector<SDL_Vertex>& before = formerTriangles_.vertices;
+  Rect moved;
+  bool isAny = false;
+  for (std::size_t first = 0; first < now.size(); first += 3) {
+    if (std::equal(&now[first], &now[first] + 3, &before[first], isSameVertex)) continue;
+    for (const auto* vertices : {&now, &before}) {
+      for (std::size_t corner = first; corner < first + 3; ++corner) {
+        const SDL_FPoint at = (*vertices)[corner].position;
+        const Rect point{at.x, at.y, 0, 0};
+        moved = isAny ? moved.joinedWith(point) : point;
+        isAny = true;
+      }
+    }
+  }
+  changes_.clear();
+  if (!isAny) return;
+  // A pixel whose centre a triangle's edge only nears is taken too.
+  const Bitmap& pixels = picture();
+  const int left = std::max(static_cast<int>(std::floor(moved.x)) - 1, 0);
+  const int top = std::max(static_cast<int>(std::floor(moved.y)) - 1, 0);
+  const int right = std::min(static_cast<int>(std::ceil(moved.right())) + 1, pixels.width);
+  const int bottom = std::min(static_cast<int>(std::ceil(moved.bottom())) + 1, pixels.height);
+  if (right > left && bottom > top) changes_.push_back({left, top, right - left, bottom - top});
 }
 
 // The rows that differ from the picture before, each as wide as its changes, gathered into a few rectangles.
@@ -132,6 +188,22 @@ void Renderer::noteChanges() {
   }
 }
 
+// Whether the quads show no more than one flat colour over the whole picture; then that is the background.
+bool Renderer::isFlat(const Transform& toPicture, Size size) {
+  triangles_.vertices.clear();
+  triangles_.opaqueVertices = 0;
+  if (quads_.empty()) return true;
+  const DrawQuad& quad = quads_.front();
+  if (quads_.size() > 1 || quad.texture != &Texture::white()) return false;
+  const Rect one{0, 0, 1, 1};
+  const Rect whole{0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+  if (lay(quad, toPicture, {.visible = one, .solid = one, .isOpaque = true}).cover.intersection(whole) != whole) {
+    return false;
+  }
+  triangles_.background = quad.tint;
+  return true;
+}
+
 // False if the page ran out of room.
 bool Renderer::buildTriangles(const Transform& toPicture) {
   laid_.clear();
@@ -145,7 +217,14 @@ bool Renderer::buildTriangles(const Transform& toPicture) {
   triangles_.vertices.clear();
   triangles_.opaqueVertices = 0;
   bool isBeneath = true;  // Whether every quad so far has been opaque.
-  for (std::size_t index = 0; index < laid_.size(); ++index) {
+  std::size_t index = 0;
+  // A flat colour beneath everything, as large as the picture, is painted as its background: at a fraction of the cost.
+  const Rect whole{0, 0, static_cast<double>(size_.width), static_cast<double>(size_.height)};
+  if (!laid_.empty() && laid_[0].quad.texture == &Texture::white() && laid_[0].cover.intersection(whole) == whole) {
+    triangles_.background = laid_[0].quad.tint;
+    index = 1;
+  }
+  for (; index < laid_.size(); ++index) {
     addTriangles(index);
     isBeneath = isBeneath && laid_[index].onPage.isOpaque && laid_[index].quad.alpha >= 1;
     if (isBeneath) triangles_.opaqueVertices = triangles_.vertices.size();
@@ -265,14 +344,9 @@ bool Renderer::cutAway(const Rect& hidden) {
 }
 
 bool Renderer::isSamePicture() const {
-  const auto isSame = [](const SDL_Vertex& one, const SDL_Vertex& other) {
-    return one.position.x == other.position.x && one.position.y == other.position.y && one.color.r == other.color.r &&
-           one.color.g == other.color.g && one.color.b == other.color.b && one.color.a == other.color.a &&
-           one.tex_coord.x == other.tex_coord.x && one.tex_coord.y == other.tex_coord.y;
-  };
   return triangles_.background == formerTriangles_.background &&
          triangles_.opaqueVertices == formerTriangles_.opaqueVertices &&
-         std::ranges::equal(triangles_.vertices, formerTriangles_.vertices, isSame);
+         std::ranges::equal(triangles_.vertices, formerTriangles_.vertices, isSameVertex);
 }
 
 void Renderer::drawTriangles(std::size_t first, std::size_t count, SDL_BlendMode blending) {

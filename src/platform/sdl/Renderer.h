@@ -29,7 +29,11 @@ class Renderer {
   // Paints the picture as it was taken in, unless it is painted already, and notes what that changed.
   void paint();
 
-  // The picture as last painted.
+  // The size of the picture as last painted.
+  Size size() const { return size_; }
+  // The colour of the whole picture, if that is all that it shows; then it is not painted at all, and has no pixels.
+  std::optional<Colour> flatColour() const { return isFlat_ ? std::optional(triangles_.background) : std::nullopt; }
+  // The picture as last painted, unless it is flat.
   const Bitmap& picture() const { return easel_->canvas.pixels; }
   // What the last paint changed of the picture: all of it, after a change of size. None if nothing did.
   std::span<const SDL_Rect> changes() const { return changes_; }
@@ -56,6 +60,7 @@ class Renderer {
     Rect texelsWithin(const Rect& area) const;
   };
 
+  bool isFlat(const Transform& toPicture, Size size);
   bool buildTriangles(const Transform& toPicture);
   static Laid lay(const DrawQuad& quad, const Transform& toPicture, const TexturePage::Placement& onPage);
   void addTriangles(std::size_t index);
@@ -63,6 +68,7 @@ class Renderer {
   bool isSamePicture() const;
   void drawTriangles(std::size_t first, std::size_t count, SDL_BlendMode blending);
   void noteChanges();
+  void noteMovedTriangles();
 
   // A picture, and the page of textures that its renderer paints it from.
   struct Easel {
@@ -75,6 +81,8 @@ class Renderer {
   };
 
   const Size logical_;
+  Size size_;
+  bool isFlat_ = false;
   std::optional<Easel> easel_;  // Only one at a time, since each holds a page.
   Bitmap former_;               // The picture before the last paint.
   std::vector<SDL_Rect> changes_;
