@@ -28,6 +28,15 @@ std::string_view recording(const char* folder, Sound sound, const char* ending) 
 
 SDL_RWops* reading(std::string_view bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
 
+// SDL_mixer leaves a chunk as large as the widest step of turning it into the device's form, which for a sound recorded
+// in mono is twice what it ends as; the rest is given back.
+Mix_Chunk* trimmed(Mix_Chunk* chunk) {
+  if (chunk->allocated != 0 && chunk->alen > 0) {
+    if (void* const kept = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(kept);
+  }
+  return chunk;
+}
+
 // A track is read a little at a time for as long as it plays, and over and over if it loops, so what has been played
 // of it is given back as the reading moves on, a stretch at a time.
 class Stream {
@@ -110,7 +119,7 @@ void MixerSpeaker::playEffect(Sound effect, double volume) {
   auto& chunk = effects_[effect.recording];
   if (!chunk) {
     const std::string_view bytes = recording("sounds/", effect, ".wav");
-    chunk.reset(require(Mix_LoadWAV_RW(reading(bytes), 1), "cannot read a sound"));
+    chunk.reset(trimmed(require(Mix_LoadWAV_RW(reading(bytes), 1), "cannot read a sound")));
     returnPages(bytes);  // The chunk holds the sound now, in the device's own form.
   }
   Mix_VolumeChunk(chunk.get(), mixerVolume(volume));
