@@ -126,6 +126,15 @@ void MixerSpeaker::playEffect(Sound effect, double volume) {
   Mix_PlayChannel(-1, chunk.get(), 0);
 }
 
+void MixerSpeaker::forgetEffect(Sound effect) {
+  const auto found = effects_.find(effect.recording);
+  if (found == effects_.end()) return;
+  for (int channel = 0; channel < EFFECTS_AT_ONCE; ++channel) {
+    if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == found->second.get()) return;
+  }
+  effects_.erase(found);
+}
+
 void MixerSpeaker::playMusic(Sound track, bool looping) {
   if (!isOpen_) return;
   stopMusic();
