@@ -44,8 +44,26 @@ struct Bitmap {
   bool operator==(const Bitmap&) const = default;
 };
 
+// A bitmap of few colours, kept as an index into a palette for each pixel: half the memory of its pixels.
+struct IndexedBitmap {
+  static constexpr std::size_t MOST_COLOURS = 65536;
+
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> palette;          // Each colour once, in the order in which it was first met.
+  std::vector<std::uint16_t> indices;  // Row by row from the top.
+
+  Pixel at(int x, int y) const { return palette[indices[y * width + x]]; }
+  // Copies `count` pixels of row `y`, from column `x` on, into `into`.
+  void copy(int x, int y, int count, Pixel* into) const;
+};
+
 // The picture in the bytes of a PNG file. Throws std::runtime_error if they hold none.
 Bitmap decodePng(std::string_view png);
+
+// The same picture, indexed as it is read a row at a time, so that its whole pixels are never held. Throws
+// std::runtime_error if the bytes hold none, or a picture of more than IndexedBitmap::MOST_COLOURS colours.
+IndexedBitmap decodeIndexedPng(std::string_view png);
 
 // The bytes of a PNG file that holds `bitmap`.
 std::string encodePng(const Bitmap& bitmap);

@@ -11,7 +11,7 @@ std::list<BitmapFont> registered;
 
 }  // namespace
 
-BitmapFont::BitmapFont(std::string_view png, std::string_view xml) : bitmap_(decodePng(png)) {
+BitmapFont::BitmapFont(std::string_view png, std::string_view xml) : bitmap_(decodeIndexedPng(png)) {
   pugi::xml_document document;
   document.load_buffer(xml.data(), xml.size());
   const pugi::xml_node font = document.document_element();
@@ -19,10 +19,11 @@ BitmapFont::BitmapFont(std::string_view png, std::string_view xml) : bitmap_(dec
   lineHeight_ = font.attribute("lineHeight").as_int();
   for (const pugi::xml_node entry : font) {
     const auto number = [&](const char* name) { return entry.attribute(name).as_int(); };
-    glyphs_[number("code")] = {{&bitmap_, number("x"), number("y"), number("width"), number("height")},
-                               number("xOffset"),
-                               number("yOffset"),
-                               number("advance")};
+    glyphs_[number("code")] = {
+        {.x = number("x"), .y = number("y"), .width = number("width"), .height = number("height"), .indexed = &bitmap_},
+        number("xOffset"),
+        number("yOffset"),
+        number("advance")};
   }
 }
 

@@ -35,7 +35,7 @@ class BitmapFont {
   int measure(std::u32string_view text) const;
 
  private:
-  Bitmap bitmap_;
+  IndexedBitmap bitmap_;
   std::string face_;
   int lineHeight_ = 0;
   std::map<char32_t, Glyph> glyphs_;

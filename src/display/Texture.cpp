@@ -1,5 +1,7 @@
 #include "display/Texture.h"
 
+#include <algorithm>
+
 namespace vormelind {
 namespace {
 
@@ -9,6 +11,14 @@ const Bitmap WHITE_PIXEL(1, 1, Pixel::of(WHITE));
 const Texture WHITE_TEXTURE{&WHITE_PIXEL, 0, 0, 1, 1};
 
 }  // namespace
+
+void Texture::copyRow(int row, Pixel* into) const {
+  if (indexed != nullptr) {
+    indexed->copy(x, y + row, width, into);
+  } else {
+    std::copy_n(&bitmap->at(x, y + row), width, into);
+  }
+}
 
 std::uint64_t Texture::newSerial() { return ++lastSerial; }
 

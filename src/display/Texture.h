@@ -10,7 +10,7 @@
 namespace vormelind {
 
 struct Texture {
-  const Bitmap* bitmap = nullptr;
+  const Bitmap* bitmap = nullptr;  // Where its pixels lie, unless `indexed` holds them.
   int x = 0;
   int y = 0;
   int width = 0;
@@ -19,8 +19,14 @@ struct Texture {
   std::string name;
   // Stands for these very pixels: whoever repaints them takes a new serial, so that copies can be told stale.
   std::uint64_t serial = newSerial();
+  // Where its pixels lie if they are kept as indices, as an atlas's and a font's are; then `bitmap` is null.
+  const IndexedBitmap* indexed = nullptr;
 
-  const Pixel& at(int column, int row) const { return bitmap->at(x + column, y + row); }
+  Pixel at(int column, int row) const {
+    return indexed != nullptr ? indexed->at(x + column, y + row) : bitmap->at(x + column, y + row);
+  }
+  // Copies its row `row`, `width` pixels, into `into`.
+  void copyRow(int row, Pixel* into) const;
   Rect area() const { return {0, 0, static_cast<double>(width), static_cast<double>(height)}; }
 
   static std::uint64_t newSerial();

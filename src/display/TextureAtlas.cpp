@@ -8,27 +8,31 @@
 namespace vormelind {
 
 TextureAtlas::TextureAtlas(std::string_view png, std::string_view xml, void (*decoded)(std::string_view png))
-    : png_(png), decoded_(decoded), bitmap_(std::make_unique<Bitmap>()) {
+    : png_(png), decoded_(decoded), bitmap_(std::make_unique<IndexedBitmap>()) {
   pugi::xml_document document;
   document.load_buffer(xml.data(), xml.size());
   for (const pugi::xml_node entry : document.document_element()) {
     const auto number = [&](const char* name) { return entry.attribute(name).as_int(); };
-    textures_.push_back(
-        {bitmap_.get(), number("x"), number("y"), number("width"), number("height"), entry.attribute("name").value()});
+    textures_.push_back({.x = number("x"),
+                         .y = number("y"),
+                         .width = number("width"),
+                         .height = number("height"),
+                         .name = entry.attribute("name").value(),
+                         .indexed = bitmap_.get()});
   }
   std::ranges::sort(textures_, {}, &Texture::name);
 }
 
 void TextureAtlas::decode() const {
   if (png_.empty() || isDecoded_) return;
-  *bitmap_ = decodePng(png_);
+  *bitmap_ = decodeIndexedPng(png_);
   isDecoded_ = true;
   if (decoded_) decoded_(png_);
 }
 
 void TextureAtlas::release() const {
   if (!std::exchange(isDecoded_, false)) return;
-  *bitmap_ = Bitmap();
+  *bitmap_ = IndexedBitmap();
 }
 
 const Texture& TextureAtlas::getTexture(std::string_view name) const {

@@ -33,8 +33,8 @@ class TextureAtlas {
   std::string_view png_;
   void (*decoded_)(std::string_view png) = nullptr;
   mutable bool isDecoded_ = false;
-  std::unique_ptr<Bitmap> bitmap_;  // Empty until it is decoded; the textures point at it all along.
-  std::vector<Texture> textures_;   // In name order.
+  std::unique_ptr<IndexedBitmap> bitmap_;  // Empty until it is decoded; the textures point at it all along.
+  std::vector<Texture> textures_;          // In name order.
 };
 
 }  // namespace vormelind

@@ -17,6 +17,9 @@ class Speaker {
 
   // Plays an effect once, over whatever else is sounding.
   virtual void playEffect(Sound /*effect*/, double /*volume*/) {}
+  // Lets an effect's recording go, for one that will not be heard again for long; it is read again if it is. One that
+  // is still sounding is kept.
+  virtual void forgetEffect(Sound /*effect*/) {}
   // Starts a track from its beginning, in place of the one that is playing.
   virtual void playMusic(Sound /*track*/, bool /*looping*/) {}
   virtual void setMusicVolume(double /*volume*/) {}

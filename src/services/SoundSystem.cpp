@@ -96,6 +96,14 @@ void SoundPlayer::PlaySound(std::string_view name) {
   sounds_[effect->slot] = effect->cooldown;
 }
 
+void SoundPlayer::ForgetSound(std::string_view name) {
+  const auto* const effect = std::ranges::find(EFFECTS, name, &Effect::name);
+  if (effect == std::end(EFFECTS) || !speaker_) return;
+  for (const std::string_view recording : effect->recordings) {
+    if (!recording.empty()) speaker_->forgetEffect({effect->name, recording});
+  }
+}
+
 void SoundPlayer::PlayMusic(std::string_view name) {
   if (!Utils.MusicOn) return;
   const auto* const track = std::ranges::find(TRACKS, name, &Track::name);

@@ -15,6 +15,8 @@ class SoundPlayer {
 
   // Plays nothing while sound is off, while the effect cools down, or if the name is unknown.
   void PlaySound(std::string_view name);
+  // Lets the recordings of an effect go, for one that will not be heard again for long.
+  void ForgetSound(std::string_view name);
   // Starts a track from its beginning, unless music is off. An unknown name only stops the music.
   void PlayMusic(std::string_view name);
   // Fades the music out over 20 frames, or stops it `now`.

@@ -23,8 +23,11 @@ LogoState::LogoState()
       logoShadow_(TextureManager.introTextureAtlas.getTexture("tamblewickLogo")),
       logoImage_(logoShadow_.texture()) {}
 
-// No other screen shows the pictures of the logo and the comics.
-LogoState::~LogoState() { TextureManager.introTextureAtlas.release(); }
+// No other screen shows the pictures of the logo and the comics, nor plays the logo's sound.
+LogoState::~LogoState() {
+  TextureManager.introTextureAtlas.release();
+  SoundSystem.ForgetSound("logo");
+}
 
 void LogoState::enterState(Game& game) {
   game.addChild(container_);

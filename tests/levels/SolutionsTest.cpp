@@ -13,8 +13,8 @@ namespace {
 // Levels whose kept solutions are still held only to winning as they are kept, while they are being remade. Each
 // comes off this list when its new solution passes the whole check; the list is to be empty.
 constexpr int LEVELS_NOT_YET_HELD[] = {
-    54, 58,  // A swipe that comes a few frames early or late loses.
-    55, 57,  // The swipes lose when they all come 8 frames early or late, or in a mixture.
+    54,  // A swipe that comes a few frames early or late loses.
+    55,  // The swipes lose when they all come 8 frames early or late, or in a mixture.
 };
 
 bool isHeld(int level) { return std::ranges::count(LEVELS_NOT_YET_HELD, level) == 0; }

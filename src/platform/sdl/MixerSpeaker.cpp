@@ -26,10 +26,18 @@ std::string_view recording(const char* folder, Sound sound, const char* ending) 
   return asset(std::string(folder).append(sound.recording).append(ending));
 }
 
-SDL_RWops* reading(std::string_view bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+// SDL_mixer leaves a chunk as large as the widest step of turning it into the device's form, which for a sound recorded
+// in mono is twice what it ends as; the rest is given back.
+Mix_Chunk* trimmed(Mix_Chunk* chunk) {
+  if (chunk->allocated != 0 && chunk->alen > 0) {
+    if (void* const kept = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(kept);
+  }
+  return chunk;
+}
 
-// A track is read a little at a time for as long as it plays, and over and over if it loops, so what has been played
-// of it is given back as the reading moves on, a stretch at a time.
+// A recording is read a little at a time, a track for as long as it plays and over and over if it loops, through
+// `readAsset`, which keeps its pages out of memory. Where they come into it all the same, what has been played is given
+// back as the reading moves on, a stretch at a time.
 class Stream {
  public:
   static constexpr std::size_t STRETCH = 64 * 1024;
@@ -37,7 +45,7 @@ class Stream {
   explicit Stream(std::string_view bytes) : bytes_(bytes) {}
 
   static SDL_RWops* open(std::string_view bytes) {
-    SDL_RWops* const stream = require(SDL_AllocRW(), "cannot read a track");
+    SDL_RWops* const stream = require(SDL_AllocRW(), "cannot read a recording");
     stream->type = SDL_RWOPS_UNKNOWN;
     stream->hidden.unknown.data1 = new Stream(bytes);
     stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(of(self).bytes_.size()); };
@@ -67,7 +75,7 @@ class Stream {
   std::size_t read(void* into, std::size_t size, std::size_t count) {
     if (size == 0) return 0;
     const std::size_t whole = std::min(count, (bytes_.size() - at_) / size);
-    std::copy_n(bytes_.data() + at_, whole * size, static_cast<char*>(into));
+    readAsset(bytes_, at_, whole * size, static_cast<char*>(into));
     at_ += whole * size;
     // Whatever lies a stretch or more behind the reading has been played.
     if (at_ >= returned_ + 2 * STRETCH) {
@@ -110,11 +118,20 @@ void MixerSpeaker::playEffect(Sound effect, double volume) {
   auto& chunk = effects_[effect.recording];
   if (!chunk) {
     const std::string_view bytes = recording("sounds/", effect, ".wav");
-    chunk.reset(require(Mix_LoadWAV_RW(reading(bytes), 1), "cannot read a sound"));
+    chunk.reset(trimmed(require(Mix_LoadWAV_RW(Stream::open(bytes), 1), "cannot read a sound")));
     returnPages(bytes);  // The chunk holds the sound now, in the device's own form.
   }
   Mix_VolumeChunk(chunk.get(), mixerVolume(volume));
   Mix_PlayChannel(-1, chunk.get(), 0);
+}
+
+void MixerSpeaker::forgetEffect(Sound effect) {
+  const auto found = effects_.find(effect.recording);
+  if (found == effects_.end()) return;
+  for (int channel = 0; channel < EFFECTS_AT_ONCE; ++channel) {
+    if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == found->second.get()) return;
+  }
+  effects_.erase(found);
 }
 
 void MixerSpeaker::playMusic(Sound track, bool looping) {

@@ -22,6 +22,7 @@ class MixerSpeaker : public Speaker {
   void close();
 
   void playEffect(Sound effect, double volume) override;
+  void forgetEffect(Sound effect) override;
   void playMusic(Sound track, bool looping) override;
   void setMusicVolume(double volume) override;
   void stopMusic() override;

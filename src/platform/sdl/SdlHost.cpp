@@ -8,6 +8,10 @@
 #include <string>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/Assets.h"
 #include "platform/Host.h"
 #include "platform/sdl/Hush.h"
@@ -46,6 +50,16 @@ SDL_Window* openWindow(Size size, bool fullScreen) {
                                   SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE |
                                       (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)),
                  NO_DISPLAY);
+}
+
+// The few large blocks, an atlas's pixels or a picture, are taken from the system and go back to it when freed. Left to
+// itself, the C library takes them from its heap once it has freed one such block, and there a block freed between two
+// that live stays the program's.
+void giveLargeBlocksBack() {
+#ifdef __GLIBC__
+  constexpr int LARGE = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, LARGE);
+#endif
 }
 
 using RendererPointer = SdlPointer<SDL_Renderer, SDL_DestroyRenderer>;
@@ -243,6 +257,7 @@ class SdlHost : public Host {
 }  // namespace
 
 std::unique_ptr<Host> Host::open(std::optional<Size> window, Drawing drawing) {
+  giveLargeBlocksBack();
   return std::make_unique<SdlHost>(window, drawing);
 }
 

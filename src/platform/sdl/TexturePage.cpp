@@ -84,7 +84,7 @@ TexturePage::Placement TexturePage::upload(const Texture& texture, bool mirrored
   bool isOpaque = true;
   for (int row = 0; row < texture.height; ++row) {
     Pixel* const line = &staging_[(row + RIM) * area.w + RIM];
-    std::copy_n(&texture.at(0, row), texture.width, line);
+    texture.copyRow(row, line);
     if (mirrored) std::reverse(line, line + texture.width);
     for (int column = 0; column < texture.width; ++column) {
       if (line[column].alpha != 255) isOpaque = false;
