@@ -1,5 +1,7 @@
 #include "levels/collisions/CollisionsManager.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "levels/Level.h"
@@ -40,6 +42,8 @@ void CollisionsManager::addCollision(const GenericScript& record) {
 }
 
 void CollisionsManager::postInit() {
+  // A line holds a block and an item a cell at the most.
+  hopWave_.reserve(2 * static_cast<std::size_t>(std::max(level_.levelData.T_WIDTH, level_.levelData.T_HEIGHT)));
   for (const TeleportCollision* teleport : teleports) level_.levelData.setTileValueAt(teleport->cell(), teleport->tile);
   for (TeleportCollision* teleport : teleports) teleport->postInit();
 }
@@ -86,10 +90,16 @@ void CollisionsManager::iceBlocksHighlightRoutine() {
 
   highlightDelayCounter_ = drawHintDelay();
   const double way = Random.Next() > 0.5 ? -1 : 1;
-  std::vector<DraggableObject*> wave = slide->draggables;
-  std::ranges::stable_sort(wave, {},
-                           [&](const DraggableObject* object) { return axis.along(object->position()) * way; });
-  for (std::size_t k = 0; k < wave.size(); ++k) wave[k]->hop(HOP_STAGGER * static_cast<int>(k));
+  // In the order of the wave; those at one place keep the line's order. A stable sort would take a buffer from the
+  // heap, and a line is short, so each object is put in its place by hand.
+  const auto key = [&](const DraggableObject* object) { return axis.along(object->position()) * way; };
+  hopWave_.clear();
+  for (DraggableObject* object : slide->draggables) {
+    auto place = hopWave_.end();
+    while (place != hopWave_.begin() && key(*std::prev(place)) > key(object)) --place;
+    hopWave_.insert(place, object);
+  }
+  for (std::size_t k = 0; k < hopWave_.size(); ++k) hopWave_[k]->hop(HOP_STAGGER * static_cast<int>(k));
 }
 
 void CollisionsManager::updateScreenPositions(const ScreenCamera& camera) {

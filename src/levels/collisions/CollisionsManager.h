@@ -9,6 +9,7 @@
 
 namespace vormelind {
 
+class DraggableObject;
 class TeleportCollision;
 
 class CollisionsManager {
@@ -46,6 +47,8 @@ class CollisionsManager {
   FrameCycle teleportCycle_;
   int highlightDelayCounter_;
   int lastHighlightIndex_ = -1;
+  // The objects of the line whose hint is shown, in the order of their hops. Kept, so that a hint takes no memory.
+  std::vector<DraggableObject*> hopWave_;
 };
 
 }  // namespace vormelind
