@@ -45,7 +45,7 @@ class Stream {
   explicit Stream(std::string_view bytes) : bytes_(bytes) {}
 
   static SDL_RWops* open(std::string_view bytes) {
-    SDL_RWops* const stream = require(SDL_AllocRW(), "cannot read a track");
+    SDL_RWops* const stream = require(SDL_AllocRW(), "cannot read a recording");
     stream->type = SDL_RWOPS_UNKNOWN;
     stream->hidden.unknown.data1 = new Stream(bytes);
     stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(of(self).bytes_.size()); };
