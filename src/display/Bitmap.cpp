@@ -23,36 +23,49 @@ class Palette {
 
   std::uint16_t indexOf(Pixel pixel) {
     const std::uint32_t key = std::bit_cast<std::uint32_t>(pixel);
-    std::size_t slot = hash(key);
-    for (; slots_[slot] != 0; slot = (slot + 1) & (slots_.size() - 1)) {
-      const std::uint16_t index = static_cast<std::uint16_t>(slots_[slot] - 1);
-      if (std::bit_cast<std::uint32_t>(colours_[index]) == key) return index;
+    std::size_t place = placeOf(key);
+    for (; slots_[place].number != 0; place = (place + 1) & (slots_.size() - 1)) {
+      if (slots_[place].key == key) return static_cast<std::uint16_t>(slots_[place].number - 1);
     }
-    if (colours_.size() == IndexedBitmap::MOST_COLOURS) {
-      throw std::runtime_error("PNG: more than " + std::to_string(IndexedBitmap::MOST_COLOURS) + " colours");
-    }
-    colours_.push_back(pixel);
-    slots_[slot] = static_cast<std::uint32_t>(colours_.size());
-    if (2 * colours_.size() > slots_.size()) grow();
-    return static_cast<std::uint16_t>(colours_.size() - 1);
+    return add(pixel, place);
   }
 
  private:
   static constexpr std::size_t FIRST_SLOTS = 4096;  // A power of two, never more than half full.
 
-  std::size_t hash(std::uint32_t key) const { return (key * 0x9E3779B1U) >> 7 & (slots_.size() - 1); }
+  struct Slot {
+    std::uint32_t key = 0;     // The colour's bytes.
+    std::uint32_t number = 0;  // One more than its index; 0 where there is none.
+  };
+
+  // A colour not met before, which belongs in the empty slot at `place`.
+  [[gnu::noinline]] std::uint16_t add(Pixel pixel, std::size_t place) {
+    if (colours_.size() == IndexedBitmap::MOST_COLOURS) {
+      throw std::runtime_error("PNG: more than " + std::to_string(IndexedBitmap::MOST_COLOURS) + " colours");
+    }
+    colours_.push_back(pixel);
+    slots_[place] = {std::bit_cast<std::uint32_t>(pixel), static_cast<std::uint32_t>(colours_.size())};
+    if (2 * colours_.size() > slots_.size()) grow();
+    return static_cast<std::uint16_t>(colours_.size() - 1);
+  }
+
+  // From the top bits of a product, in which every bit of the colour has a say.
+  std::size_t placeOf(std::uint32_t key) const {
+    return static_cast<std::size_t>(std::uint64_t{key} * 0x9E3779B97F4A7C15U >> (64 - std::countr_zero(slots_.size())));
+  }
 
   void grow() {
-    slots_.assign(2 * slots_.size(), 0);
+    slots_.assign(2 * slots_.size(), {});
     for (std::size_t index = 0; index < colours_.size(); ++index) {
-      std::size_t slot = hash(std::bit_cast<std::uint32_t>(colours_[index]));
-      while (slots_[slot] != 0) slot = (slot + 1) & (slots_.size() - 1);
-      slots_[slot] = static_cast<std::uint32_t>(index + 1);
+      const auto key = std::bit_cast<std::uint32_t>(colours_[index]);
+      std::size_t place = placeOf(key);
+      while (slots_[place].number != 0) place = (place + 1) & (slots_.size() - 1);
+      slots_[place] = {key, static_cast<std::uint32_t>(index + 1)};
     }
   }
 
   std::vector<Pixel>& colours_;
-  std::vector<std::uint32_t> slots_;  // One more than the index of the colour there; 0 where there is none.
+  std::vector<Slot> slots_;
 };
 
 // Indexes a picture's rows as they come, top first.
@@ -71,11 +84,11 @@ class Indexer {
   void take(int y) {
     if (row_.empty()) return;
     std::uint16_t* into = &bitmap_.indices[static_cast<std::size_t>(y) * bitmap_.width];
-    Pixel last = row_.front();
-    std::uint16_t index = palette_.indexOf(last);
+    auto last = std::bit_cast<std::uint32_t>(row_.front());
+    std::uint16_t index = palette_.indexOf(row_.front());
     for (const Pixel pixel : row_) {  // Pixel art runs in long strokes of one colour.
-      if (pixel != last) {
-        last = pixel;
+      if (std::bit_cast<std::uint32_t>(pixel) != last) {
+        last = std::bit_cast<std::uint32_t>(pixel);
         index = palette_.indexOf(pixel);
       }
       *into++ = index;
