@@ -13,7 +13,6 @@ namespace {
 // Levels whose kept solutions are still held only to winning as they are kept, while they are being remade. Each
 // comes off this list when its new solution passes the whole check; the list is to be empty.
 constexpr int LEVELS_NOT_YET_HELD[] = {
-    54,  // A swipe that comes a few frames early or late loses.
     55,  // The swipes lose when they all come 8 frames early or late, or in a mixture.
 };
 
