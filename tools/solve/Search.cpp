@@ -23,8 +23,9 @@ void Search::explore() {
   sandbox_.restart();
   sandbox_.waitUntil(settings_.firstFrame);
   follow({});
-  // The first swipe is searched here, so that each process has several branches of its own to start from.
-  if (settings_.jobs > 1 && settings_.mostSwipes > 1) {
+  // The first swipe is searched here, so that each process has several branches of its own to start from. Where the
+  // play was not worth following even before it (a popsicle already lost, say), there is nothing to share.
+  if (settings_.jobs > 1 && settings_.mostSwipes > 1 && !branches_.empty()) {
     expand(0);
     if (result_.perfect || result_.moments >= settings_.mostMoments) return;
     result_.swipesCovered = 1;
