@@ -1,7 +1,6 @@
 #include "levels/collisions/CollisionsManager.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "levels/Level.h"
@@ -90,15 +89,12 @@ void CollisionsManager::iceBlocksHighlightRoutine() {
 
   highlightDelayCounter_ = drawHintDelay();
   const double way = Random.Next() > 0.5 ? -1 : 1;
-  // In the order of the wave; those at one place keep the line's order. A stable sort would take a buffer from the
-  // heap, and a line is short, so each object is put in its place by hand.
+  // In the order of the wave; those at one place keep the line's order, as each goes in after its equals. A stable
+  // sort would take a buffer from the heap, and the list keeps its room from the level's start.
   const auto key = [&](const DraggableObject* object) { return axis.along(object->position()) * way; };
   hopWave_.clear();
-  for (DraggableObject* object : slide->draggables) {
-    auto place = hopWave_.end();
-    while (place != hopWave_.begin() && key(*std::prev(place)) > key(object)) --place;
-    hopWave_.insert(place, object);
-  }
+  for (DraggableObject* object : slide->draggables)
+    hopWave_.insert(std::ranges::upper_bound(hopWave_, key(object), {}, key), object);
   for (std::size_t k = 0; k < hopWave_.size(); ++k) hopWave_[k]->hop(HOP_STAGGER * static_cast<int>(k));
 }
 
