@@ -10,13 +10,14 @@
 namespace vormelind {
 namespace {
 
-// Levels whose kept solutions are still held only to winning as they are kept, while they are being remade. Each
-// comes off this list when its new solution passes the whole check; the list is to be empty.
-constexpr int LEVELS_NOT_YET_HELD[] = {
-    55,  // The swipes lose when they all come 8 frames early or late, or in a mixture.
+// Levels whose kept solutions pass the check, each swipe alone early or late, but not yet a person's test, which also
+// plays them all early, all late and mixed. Each comes off this list when its solution passes that too; the list is to
+// be empty.
+constexpr int NOT_YET_HELD_TO_MIXTURES[] = {
+    55,  // Its last swipe's moment moves with the third, which wakes Brumo, so two swipes off at once lose.
 };
 
-bool isHeld(int level) { return std::ranges::count(LEVELS_NOT_YET_HELD, level) == 0; }
+bool isHeldToMixtures(int level) { return std::ranges::count(NOT_YET_HELD_TO_MIXTURES, level) == 0; }
 
 class GameLevel : public testing::TestWithParam<int> {};
 
@@ -24,13 +25,9 @@ TEST_P(GameLevel, CanBeWonWithEveryPopsicleByAPerson) {
   constexpr int MIXES = 2;
   const int level = GetParam();
   const Solution solution = solutionOf(level);
-  if (!isHeld(level)) {
-    for (const Size size : {ReplayOptions::NARROW, ReplayOptions::WIDE}) {
-      EXPECT_EQ(findFault(solution, {.size = size, .level = level}), "") << "at a width of " << size.width;
-    }
-    return;
+  if (isHeldToMixtures(level)) {
+    EXPECT_EQ(findFaultForAPerson(solution, {.level = level}, MIXES), "");
   }
-  EXPECT_EQ(findFaultForAPerson(solution, {.level = level}, MIXES), "");
   for (const Size size : {ReplayOptions::NARROW, ReplayOptions::WIDE}) {
     EXPECT_EQ(checkSolution(solution, {.size = size, .level = level}, false).faults, std::vector<std::string>())
         << "at a width of " << size.width;
