@@ -1,8 +1,6 @@
 // The game's own levels: each has a solution in tests/replays that a person can play, and none is won by waiting.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "display/Scheduler.h"
 #include "levels/Level.h"
 #include "support/Solutions.h"
@@ -10,24 +8,13 @@
 namespace vormelind {
 namespace {
 
-// Levels whose kept solutions pass the check, each swipe alone early or late, but not yet a person's test, which also
-// plays them all early, all late and mixed. Each comes off this list when its solution passes that too; the list is to
-// be empty.
-constexpr int NOT_YET_HELD_TO_MIXTURES[] = {
-    55,  // Its last swipe's moment moves with the third, which wakes Brumo, so two swipes off at once lose.
-};
-
-bool isHeldToMixtures(int level) { return std::ranges::count(NOT_YET_HELD_TO_MIXTURES, level) == 0; }
-
 class GameLevel : public testing::TestWithParam<int> {};
 
 TEST_P(GameLevel, CanBeWonWithEveryPopsicleByAPerson) {
   constexpr int MIXES = 2;
   const int level = GetParam();
   const Solution solution = solutionOf(level);
-  if (isHeldToMixtures(level)) {
-    EXPECT_EQ(findFaultForAPerson(solution, {.level = level}, MIXES), "");
-  }
+  EXPECT_EQ(findFaultForAPerson(solution, {.level = level}, MIXES), "");
   for (const Size size : {ReplayOptions::NARROW, ReplayOptions::WIDE}) {
     EXPECT_EQ(checkSolution(solution, {.size = size, .level = level}, false).faults, std::vector<std::string>())
         << "at a width of " << size.width;
